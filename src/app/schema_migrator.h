@@ -1,0 +1,28 @@
+// Creates and upgrades the database: db/schema.sql is version 1, db/migrations/NNNN_name.sql the later
+// steps; each applied step is recorded in schema_version and never applied again.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace SchemaMigrator {
+
+struct Step
+{
+    int version;
+    QString name;
+    QString path;
+};
+
+// The steps found in dbDir, in version order. Throws AppError for a misnamed or duplicate number.
+QList<Step> steps(const QString &dbDir);
+
+// Applies every step not yet recorded and returns the names of those applied (empty: nothing to do).
+// A failing statement stops the run with AppError; steps before it stay recorded.
+QStringList migrate(const QString &dbDir, QSqlDatabase db);
+
+// The statements of an SQL script, split at ";" outside quotes and comments.
+QStringList splitStatements(const QString &script);
+
+} // namespace SchemaMigrator

@@ -1,0 +1,58 @@
+// One statement against the database: fixed text, named parameters bound as text, errors thrown.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+// Every value is bound as text, as the database receives it from the forms; results are read as the
+// database's text: NULL is "", decimals keep their scale. A failing statement throws AppError carrying a
+// Hungarian sentence and the driver's message.
+class Sql
+{
+public:
+    explicit Sql(QString statement, QSqlDatabase db = QSqlDatabase());
+
+    // name with or without the leading ":"
+    Sql &bind(const QString &name, const QString &value);
+
+    // Runs the statement; throws AppError on failure.
+    Sql &exec();
+
+    bool next() { return m_query.next(); }
+    // A column of the current row by name (or position), as text; NULL and a missing column give "".
+    QString text(const QString &column) const;
+    QString text(int column) const;
+    QStringList columnNames() const;
+    int columnCount() const;
+    int rowsAffected() const { return m_query.numRowsAffected(); }
+
+    // Runs statement with the given parameters and returns the first column of the first row ("" when
+    // there is no row or the value is NULL).
+    static QString scalar(const QString &statement, const QList<std::pair<QString, QString>> &params = {},
+                          QSqlDatabase db = QSqlDatabase());
+
+private:
+    bool prepare();
+
+    QString m_statement;
+    QSqlDatabase m_db;
+    QSqlQuery m_query;
+    QList<std::pair<QString, QString>> m_bindings;
+};
+
+// A transaction that rolls back unless commit() is reached; for statements that belong together.
+class Transaction
+{
+public:
+    explicit Transaction(QSqlDatabase db = QSqlDatabase());
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void commit();
+
+private:
+    QSqlDatabase m_db;
+    bool m_open = false;
+};

@@ -1,0 +1,42 @@
+#include "app/startup.h"
+
+#include "app/control_panel.h"
+#include "app/login_form.h"
+#include "app/text_values.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace Startup {
+
+void prepareApplication()
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Veltamar Kft. - Vezérlőpult"));
+    QApplication::setApplicationName(QStringLiteral("Vezérlőpult"));
+    QApplication::setOrganizationName(QStringLiteral("Veltamar Kft."));
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    // Every number in the program converts with "." from here on, whatever the region settings say and
+    // whether or not the update check later gets to compare versions.
+    TextValues::usePointDecimalSeparator();
+}
+
+// The start-up forms, in this order: TForm1 (the control panel, the main window), TForm3, TForm4, TForm6,
+// TForm7, TForm8, TForm9, TForm11, TForm12, TForm13, TForm14, TForm20, TForm21 (login), TForm38, TForm41,
+// TForm45, TForm46, TForm27, TForm48, TForm50, TForm51, TForm52 (update dialog, after the update check),
+// TForm54, TForm57. Forms that query the database while they are created come after the connection, which
+// the control panel opens. Every other form is created when its ribbon button is pressed.
+void createForms()
+{
+    Form1 = new TForm1;
+    Form21 = new TForm21(Form1);
+
+    Form1->showMaximized();
+    Form21->show();
+    Form21->raise();
+    Form21->activateWindow();
+}
+
+} // namespace Startup

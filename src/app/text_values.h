@@ -1,0 +1,30 @@
+// Numbers and dates as the database and the screen write them.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace TextValues {
+
+// From start-up on, numbers convert with "." as the decimal separator whatever the workstation's region
+// says; "12,5" is then not a number anywhere in the program.
+void usePointDecimalSeparator();
+
+// A whole number exactly as the database takes it: optional sign and digits, no blanks, no separators.
+bool isWholeNumber(const QString &text);
+// The same, as a number; ok is false for anything else (including blanks around it).
+qint64 toWholeNumber(const QString &text, bool *ok);
+// A decimal number with "." (digits, at most one point, optional sign); "" and "12,5" are not.
+bool isDecimalNumber(const QString &text);
+
+// "YYYY-MM-DD", the form every date is written to the database in.
+QString dbDate(const QDate &date);
+// A "YYYY-MM-DD" text back to a date (invalid for anything else).
+QDate fromDbDate(const QString &text);
+// The workstation's short date format, for dates on screen, in file names and mail subjects.
+QString shortDate(const QDate &date);
+
+// Escapes "\", "%" and "_" so a typed value matches itself only when used as a LIKE pattern.
+QString likeLiteral(const QString &text);
+
+} // namespace TextValues

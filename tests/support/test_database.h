@@ -1,0 +1,38 @@
+// A database of its own for each test program, on the throw-away server ./test starts.
+#pragma once
+
+#include "app/database.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace TestDatabase {
+
+// The server of this test run (VP_TEST_DB_* set by ./test), without a database chosen.
+ConnectionParams serverParams();
+
+// Creates the database vpt_<name> afresh with the current schema, opens it as the program's shared
+// connection and returns its parameters.
+ConnectionParams create(const QString &name);
+
+// Empties every table and puts back the rows the schema seeds.
+void reset();
+
+// Runs statements on the shared connection and fails the test on error (test fixtures only).
+void exec(const QString &statement);
+
+// A folder with a config.ini pointing at params, used as the program's folder (AppPaths).
+// extraLines are appended as they stand (sections of their own).
+class ProgramFolder
+{
+public:
+    explicit ProgramFolder(const ConnectionParams &params, const QString &extraLines = QString());
+    ~ProgramFolder();
+    QString path() const { return m_dir.path(); }
+    static QString configText(const ConnectionParams &params);
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace TestDatabase
