@@ -1,6 +1,7 @@
 #include "app/form_table.h"
 
 #include "app/form_base.h"
+#include "production/slaughter_recording.h"
 
 #include <QWidget>
 
@@ -8,9 +9,19 @@
 
 namespace {
 
+// A form made anew on each press: stored in its form variable, freed when it closes.
+template <typename Form>
+FormBase *perPress(QPointer<Form> &variable)
+{
+    variable = new Form;
+    variable->setAttribute(Qt::WA_DeleteOnClose);
+    return variable;
+}
+
 // Forms created on each press get WA_DeleteOnClose; forms made at start-up keep their state between
 // showings. Add a row when a form exists.
 const std::vector<FormEntry> kForms = {
+    {"SpkLargeButton15", [](QWidget *) { return perPress(Form16); }, "Vágás rögzítése", " -= Vágás rögzítése =- ", true},
 };
 
 } // namespace

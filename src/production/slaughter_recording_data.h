@@ -1,0 +1,11 @@
+// The statements only the slaughter recording form runs.
+#pragma once
+
+#include "app/sql.h"
+
+namespace SlaughterRecordingData {
+
+// The delivery's earlier batches: datum, db, szallas.
+Sql batches(const QString &sorszIntra);
+
+} // namespace SlaughterRecordingData
