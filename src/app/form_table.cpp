@@ -2,6 +2,7 @@
 
 #include "app/form_base.h"
 #include "production/slaughter_recording.h"
+#include "production/slaughter_tracking.h"
 
 #include <QWidget>
 
@@ -22,6 +23,8 @@ FormBase *perPress(QPointer<Form> &variable)
 // showings. Add a row when a form exists.
 const std::vector<FormEntry> kForms = {
     {"SpkLargeButton15", [](QWidget *) { return perPress(Form16); }, "Vágás rögzítése", " -= Vágás rögzítése =- ", true},
+    {"SpkLargeButton16", [](QWidget *) { return perPress(Form17); }, "Vágásra adás nyomonkövetés",
+     " -= Vágásra adás nyomonkövetés =- ", true},
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "production/deliveries.h"
 #include "production/form_style.h"
 #include "production/handover_count.h"
-#include "production/labeled_edit.h"
+#include "production/form_widgets.h"
 #include "production/slaughter_recording_data.h"
 
 #include <QDateEdit>
@@ -86,8 +86,7 @@ TForm16::TForm16(QWidget *parent) : FormBase(parent)
     LabeledEdit4->edit()->setMaximumWidth(110);
     LabeledEdit8->edit()->setMaximumWidth(140);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Rögzít"), GroupBox1);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Rögzít"), GroupBox1);
     BitBtn1->setMinimumSize(120, 36);
 
     auto *top = new QGridLayout(GroupBox1);

@@ -1,10 +1,14 @@
-// An edit with its caption label, above it or on its left, as the intake and slaughter forms lay them out.
+// The named controls the slaughter forms are built from: labelled edits, caption labels, edits, buttons.
 #pragma once
 
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
+
+// A push button named as the form names it (BitBtn1).
+QPushButton *namedButton(const QString &objectName, const QString &caption, QWidget *parent);
 
 // An edit named as the form names it (Edit1), optionally read-only.
 QLineEdit *plainEdit(const QString &objectName, QWidget *parent, bool readOnly = false);
@@ -13,6 +17,7 @@ QLineEdit *plainEdit(const QString &objectName, QWidget *parent, bool readOnly =
 // control's buddy and accessible name.
 QLabel *captionLabel(const QString &objectName, const QString &caption, QWidget *buddy, QWidget *parent);
 
+// An edit with its caption label, above it or on its left.
 class LabeledEdit : public QWidget
 {
     Q_OBJECT

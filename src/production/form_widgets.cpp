@@ -1,8 +1,17 @@
-#include "production/labeled_edit.h"
+#include "production/form_widgets.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+
+QPushButton *namedButton(const QString &objectName, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setMinimumHeight(30);
+    return button;
+}
 
 QLineEdit *plainEdit(const QString &objectName, QWidget *parent, bool readOnly)
 {

@@ -1,0 +1,157 @@
+#include "production/slaughter_tracking.h"
+
+#include "app/data_grid.h"
+#include "app/guarded.h"
+#include "production/deliveries.h"
+#include "production/form_style.h"
+#include "production/form_widgets.h"
+#include "production/slaughter_tracking_data.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel *valueLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(60);
+    FormStyle::scaleFont(label, 1.5, true);
+    FormStyle::setTextColor(label, FormStyle::red);
+    return label;
+}
+
+} // namespace
+
+TForm17::TForm17(QWidget *parent) : FormBase(parent)
+{
+    setObjectName(QStringLiteral("Form17"));
+    setStayOnTop(true);
+    resize(1180, 760);
+
+    QLabel *title = makeTitlePanel(QStringLiteral("Panel2"));
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Vágási adatok részletezése: "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    DBGrid2 = new DataGrid(GroupBox1);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setAccessibleName(GroupBox1->title());
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Keresés - szállítólevélszámra:"), GroupBox1);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Szállítólevél száma:"), GroupBox2);
+    BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Keres"), GroupBox2);
+    auto *byId = new QVBoxLayout(GroupBox2);
+    byId->addWidget(LabeledEdit1);
+    byId->addWidget(BitBtn3);
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Keresés - dátumra:"), GroupBox1);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    LabeledEdit2 = new LabeledEdit(QStringLiteral("LabeledEdit2"), QStringLiteral("Dátum:"), GroupBox3);
+    Label5 = new QLabel(QStringLiteral("YYYY-MM-DD"), GroupBox3);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    FormStyle::setTextColor(Label5, FormStyle::red);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Keres"), GroupBox3);
+    auto *byDay = new QVBoxLayout(GroupBox3);
+    byDay->addWidget(LabeledEdit2);
+    byDay->addWidget(Label5);
+    byDay->addWidget(BitBtn2);
+
+    Label4 = valueLabel(QStringLiteral("Label4"), GroupBox1);
+    Label3 = captionLabel(QStringLiteral("Label3"), QStringLiteral("Beérkezett összesen:"), Label4, GroupBox1);
+    Label1 = valueLabel(QStringLiteral("Label1"), GroupBox1);
+    Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Levágott összesen:"), Label1, GroupBox1);
+    BitBtn4 = namedButton(QStringLiteral("BitBtn4"), QStringLiteral("Töröl"), GroupBox1);
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Nyomtat"), GroupBox1);
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(GroupBox2);
+    side->addWidget(GroupBox3);
+    auto *totals = new QGridLayout;
+    totals->addWidget(Label3, 0, 0);
+    totals->addWidget(Label4, 0, 1);
+    totals->addWidget(Label2, 1, 0);
+    totals->addWidget(Label1, 1, 1);
+    side->addLayout(totals);
+    side->addWidget(BitBtn4);
+    side->addWidget(BitBtn1);
+    side->addStretch(1);
+    auto *details = new QHBoxLayout(GroupBox1);
+    details->addWidget(DBGrid2, 1);
+    details->addLayout(side);
+
+    DBGrid1 = new DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setAccessibleName(QStringLiteral("Beszállítások"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(GroupBox1, 1);
+    layout->addWidget(DBGrid1, 1);
+
+    guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm17::DBGrid1CellClick);
+    guardedConnect(BitBtn3, &QPushButton::clicked, this, &TForm17::BitBtn3Click);
+    guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm17::BitBtn2Click);
+    guardedConnect(BitBtn4, &QPushButton::clicked, this, &TForm17::BitBtn4Click);
+    DBGrid1->installEventFilter(this);
+
+    // Opening shows what "Töröl" shows: every delivery, no totals, empty searches.
+    Guard::run(this, [this] { BitBtn4Click(); });
+}
+
+bool TForm17::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key moves the selection on its press; the choice follows the row it lands on.
+    if (watched == DBGrid1 && event->type() == QEvent::KeyRelease)
+        Guard::run(this, [this] { DBGrid1CellClick(); });
+    return FormBase::eventFilter(watched, event);
+}
+
+void TForm17::DBGrid1CellClick()
+{
+    const QString id = DBGrid1->current(QStringLiteral("sorsz_intra"));
+    m_arrival = DBGrid1->current(QStringLiteral("datum"));
+    m_pens = DBGrid1->current(QStringLiteral("szallas"));
+    m_delivered = DBGrid1->current(QStringLiteral("db"));
+    Sql batches = SlaughterTrackingData::batches(id);
+    DBGrid2->load(batches);
+    DBGrid2->fitColumns();
+    Label4->setText(m_delivered);
+    Label4->setVisible(true);
+    Label1->setText(Deliveries::handedOverCount(id));
+    Label1->setVisible(true);
+}
+
+void TForm17::showDeliveries(Sql &query)
+{
+    DBGrid1->load(query);
+    DBGrid1->fitColumns();
+}
+
+void TForm17::BitBtn3Click()
+{
+    Sql q = SlaughterTrackingData::deliveriesWithId(LabeledEdit1->text());
+    showDeliveries(q);
+}
+
+void TForm17::BitBtn2Click()
+{
+    Sql q = SlaughterTrackingData::deliveriesOfDay(LabeledEdit2->text());
+    showDeliveries(q);
+}
+
+void TForm17::BitBtn4Click()
+{
+    Label4->setVisible(false);
+    Label1->setVisible(false);
+    Sql all = SlaughterTrackingData::allDeliveries();
+    showDeliveries(all);
+    LabeledEdit1->edit()->clear();
+    LabeledEdit2->edit()->clear();
+}

@@ -1,0 +1,156 @@
+// The handover tracking form against the real database: the delivery list and its searches, a
+// delivery's batches and totals, by mouse and by keyboard.
+#include "app/data_grid.h"
+#include "production/slaughter_tracking.h"
+#include "support/grid_clicks.h"
+#include "support/production_rows.h"
+#include "support/screenshot.h"
+#include "support/test_database.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+struct Form
+{
+    std::unique_ptr<TForm17> form = std::make_unique<TForm17>();
+
+    Form()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    QLineEdit *edit(const char *name) const { return form->findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    QLabel *label(const char *name) const { return form->findChild<QLabel *>(QString::fromLatin1(name)); }
+    DataGrid *grid(const char *name) const { return form->findChild<DataGrid *>(QString::fromLatin1(name)); }
+    void press(const char *name) const { form->findChild<QPushButton *>(QString::fromLatin1(name))->click(); }
+    QStringList deliveries() const { return GridClicks::column(grid("DBGrid1"), QStringLiteral("sorsz_intra")); }
+    void choose(const QString &id) const { GridClicks::clickRow(grid("DBGrid1"), QStringLiteral("sorsz_intra"), id); }
+};
+
+void addThreeDeliveries()
+{
+    ProductionRows::addDelivery({.sorszIntra = "JAN", .datum = "2024-01-15", .db = 20});
+    ProductionRows::addDelivery({.sorszIntra = "INTRA.EU.555", .datum = "2024-03-04", .db = 30});
+    ProductionRows::addDelivery({.sorszIntra = "OCT", .datum = "2024-10-02", .db = 12});
+    ProductionRows::addDelivery({.sorszIntra = "OLD", .datum = "2023-12-30", .db = 8});
+}
+
+} // namespace
+
+class TestSlaughterTracking : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestDatabase::create(QStringLiteral("slaughter_tracking")); }
+    void init() { TestDatabase::reset(); }
+
+    void opensWithEveryDeliveryNewestFirst()
+    {
+        addThreeDeliveries();
+        Form f;
+        QCOMPARE(f.grid("DBGrid1")->rows()->columns(), (QStringList{"datum", "kod", "sorsz_intra", "tenyeszet", "cim", "db",
+                                                                    "rendszam", "pot", "bervagas", "szallas"}));
+        QCOMPARE(f.deliveries(), (QStringList{"OCT", "INTRA.EU.555", "JAN", "OLD"}));
+        QVERIFY(f.label("Label4")->isHidden());
+        QVERIFY(f.label("Label1")->isHidden());
+    }
+
+    void choosingShowsTheBatchesAndTotals()
+    {
+        addThreeDeliveries();
+        ProductionRows::addBatch("INTRA.EU.555", "2024-03-05", 10, "1 - 10");
+        ProductionRows::addBatch("INTRA.EU.555", "2024-03-07", 5, "11 - 15");
+        ProductionRows::addBatch("INTRA.EU.555", "2024-03-06", 15, "1 - 15");
+        Form f;
+        f.choose("INTRA.EU.555");
+        DataGrid *batches = f.grid("DBGrid2");
+        QCOMPARE(batches->rows()->columns(), (QStringList{"datum", "kod", "sorsz_intra", "tenyeszet", "cim", "db",
+                                                          "bdatum", "szallas", "sorszam", "bervagas"}));
+        QCOMPARE(GridClicks::column(batches, "datum"), (QStringList{"2024-03-07", "2024-03-06", "2024-03-05"}));
+        QCOMPARE(GridClicks::column(batches, "sorszam"), (QStringList{"11 - 15", "1 - 15", "1 - 10"}));
+        QVERIFY(f.label("Label4")->isVisible());
+        QCOMPARE(f.label("Label4")->text(), QStringLiteral("30"));
+        QCOMPARE(f.label("Label1")->text(), QStringLiteral("30"));
+        Screenshot::save(f.form.get(), QStringLiteral("tform17_chosen"));
+
+        // nothing handed over: an empty batch list and an empty total, not "0"
+        f.choose("JAN");
+        QCOMPARE(batches->rows()->rowCount(), 0);
+        QCOMPARE(f.label("Label4")->text(), QStringLiteral("20"));
+        QVERIFY(f.label("Label1")->isVisible());
+        QCOMPARE(f.label("Label1")->text(), QString());
+    }
+
+    // Unlike the slaughter form, the keyboard chooses exactly as the mouse does.
+    void keyboardChoosesLikeTheMouse()
+    {
+        addThreeDeliveries();
+        ProductionRows::addBatch("INTRA.EU.555", "2024-03-05", 10, "1 - 10");
+        Form f;
+        f.choose("OCT");
+        f.grid("DBGrid1")->setFocus();
+        QTest::keyClick(f.grid("DBGrid1"), Qt::Key_Down);
+        QCOMPARE(GridClicks::column(f.grid("DBGrid2"), "sorszam"), QStringList{"1 - 10"});
+        QCOMPARE(f.label("Label4")->text(), QStringLiteral("30"));
+        QCOMPARE(f.label("Label1")->text(), QStringLiteral("10"));
+    }
+
+    void searches_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("whole identifier") << "LabeledEdit1" << "BitBtn3" << "INTRA.EU.555" << QStringList{"INTRA.EU.555"};
+        QTest::newRow("part of the identifier") << "LabeledEdit1" << "BitBtn3" << "555" << QStringList{};
+        QTest::newRow("year") << "LabeledEdit2" << "BitBtn2" << "2024" << QStringList{"OCT", "INTRA.EU.555", "JAN"};
+        QTest::newRow("January to September") << "LabeledEdit2" << "BitBtn2" << "2024-0"
+                                              << QStringList{"INTRA.EU.555", "JAN"};
+        QTest::newRow("one day") << "LabeledEdit2" << "BitBtn2" << "2024-03-04" << QStringList{"INTRA.EU.555"};
+        QTest::newRow("nothing typed") << "LabeledEdit2" << "BitBtn2" << ""
+                                       << QStringList{"OCT", "INTRA.EU.555", "JAN", "OLD"};
+    }
+
+    void searches()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, button);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        addThreeDeliveries();
+        ProductionRows::addBatch("OLD", "2024-01-02", 8, "1 - 8");
+        Form f;
+        f.choose("OLD");
+        f.edit(qPrintable(field))->setText(typed);
+        f.press(qPrintable(button));
+        QCOMPARE(f.deliveries(), found);
+        // the last choice stays on screen until another delivery is chosen
+        QCOMPARE(f.grid("DBGrid2")->rows()->rowCount(), 1);
+        QCOMPARE(f.label("Label1")->text(), QStringLiteral("8"));
+    }
+
+    void clearListsEverythingAgain()
+    {
+        addThreeDeliveries();
+        Form f;
+        f.choose("JAN");
+        f.edit("LabeledEdit1")->setText(QStringLiteral("JAN"));
+        f.press("BitBtn3");
+        f.edit("LabeledEdit2")->setText(QStringLiteral("2024-01"));
+        QCOMPARE(f.deliveries(), QStringList{"JAN"});
+        f.press("BitBtn4");
+        QCOMPARE(f.deliveries().size(), 4);
+        QVERIFY(f.label("Label4")->isHidden());
+        QVERIFY(f.label("Label1")->isHidden());
+        QVERIFY(f.edit("LabeledEdit1")->text().isEmpty());
+        QVERIFY(f.edit("LabeledEdit2")->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSlaughterTracking)
+#include "tst_slaughter_tracking.moc"
