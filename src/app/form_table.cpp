@@ -1,6 +1,7 @@
 #include "app/form_table.h"
 
 #include "app/form_base.h"
+#include "production/daily_listing.h"
 #include "production/slaughter_recording.h"
 #include "production/slaughter_tracking.h"
 
@@ -25,6 +26,8 @@ const std::vector<FormEntry> kForms = {
     {"SpkLargeButton15", [](QWidget *) { return perPress(Form16); }, "Vágás rögzítése", " -= Vágás rögzítése =- ", true},
     {"SpkLargeButton16", [](QWidget *) { return perPress(Form17); }, "Vágásra adás nyomonkövetés",
      " -= Vágásra adás nyomonkövetés =- ", true},
+    {"SpkLargeButton23", [](QWidget *) { return perPress(Form24); }, "Napi vágás kiírás", " -= Napi vágás kiírás =- ",
+     true},
 };
 
 } // namespace

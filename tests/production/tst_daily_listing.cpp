@@ -1,0 +1,291 @@
+// The daily slaughter listing against the real database: choosing, the over-listing check, serial ranges,
+// the running total that outlives the form, "Törlés", and the two-minute refresh.
+#include "app/data_grid.h"
+#include "app/sql.h"
+#include "production/daily_listing.h"
+#include "production/handover_count.h"
+#include "support/grid_clicks.h"
+#include "support/message_boxes.h"
+#include "support/production_rows.h"
+#include "support/screenshot.h"
+#include "support/test_database.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct Form
+{
+    std::unique_ptr<TForm24> form = std::make_unique<TForm24>();
+
+    Form()
+    {
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    QLineEdit *edit(const char *name) const { return form->findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    QLabel *label(const char *name) const { return form->findChild<QLabel *>(QString::fromLatin1(name)); }
+    DataGrid *grid(const char *name) const { return form->findChild<DataGrid *>(QString::fromLatin1(name)); }
+    QPushButton *button(const char *name) const
+    {
+        return form->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    void choose(const QString &id) const { GridClicks::clickRow(grid("DBGrid1"), QStringLiteral("sorsz_intra"), id); }
+    // Types the count and presses Enter in "Kiadható: ".
+    void list(const QString &count) const
+    {
+        edit("Edit5")->setText(count);
+        QTest::keyClick(edit("Edit5"), Qt::Key_Return);
+    }
+};
+
+QStringList listLines()
+{
+    Sql q(QStringLiteral("SELECT ktenyeszto, kcim, kdb, bervagas, sorsz_intra, kod, sorszam FROM temp_kiir ORDER BY ID"));
+    q.exec();
+    QStringList out;
+    while (q.next()) {
+        QStringList line;
+        for (int c = 0; c < 7; ++c)
+            line << q.text(c);
+        out << line.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestDailyListing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestDatabase::create(QStringLiteral("daily_listing")); }
+    void init()
+    {
+        TestDatabase::reset();
+        DailyListingRun::runningTotal = 0;
+    }
+
+    void opensWithPendingDeliveriesAndTheStoredList()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "OLDER", .datum = "2024-03-01"});
+        ProductionRows::addDelivery({.sorszIntra = "NEWER", .datum = "2024-03-04"});
+        ProductionRows::addDelivery({.sorszIntra = "DONE", .datum = "2024-03-05", .levagott = "Y"});
+        TestDatabase::exec(QStringLiteral("INSERT INTO temp_kiir (ktenyeszto, kcim, kdb, bervagas, sorsz_intra, kod, "
+                                          "sorszam) VALUES ('Nagy Farm', 'Baja', 12, '', 'X1', '7', '1 - 12')"));
+        Form f;
+        QCOMPARE(f.grid("DBGrid1")->rows()->columns(),
+                 (QStringList{"kod", "datum", "db", "tenyeszet", "cim", "bervagas", "sorsz_intra"}));
+        QCOMPARE(GridClicks::column(f.grid("DBGrid1"), "sorsz_intra"), (QStringList{"NEWER", "OLDER"}));
+        QCOMPARE(f.grid("DBGrid3")->rows()->columns(),
+                 (QStringList{"kdb", "ktenyeszto", "kcim", "bervagas", "sorsz_intra", "kod", "sorszam"}));
+        QCOMPARE(GridClicks::column(f.grid("DBGrid3"), "sorszam"), QStringList{"1 - 12"});
+        QCOMPARE(f.grid("DBGrid3")->rowHeight(0), 26);
+        QCOMPARE(f.edit("Edit8")->text(), QString());
+        QVERIFY(!f.edit("Edit5")->isEnabled());
+        QVERIFY(!f.button("BitBtn2")->isEnabled());
+        QVERIFY(f.label("Label4")->isHidden());
+        QVERIFY(f.label("Label1")->isHidden());
+        auto *timer = f.form->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+        QCOMPARE(f.form->countdown(), 120);
+    }
+
+    void overListingIsRefused()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "AB30", .db = 30});
+        ProductionRows::addBatch("AB30", "2024-03-05", 10, "1 - 10");
+        Form f;
+        f.choose("AB30");
+        QCOMPARE(f.label("Label4")->text(), QStringLiteral("30"));
+        QCOMPARE(f.label("Label1")->text(), QStringLiteral("10"));
+        QCOMPARE(f.edit("Edit5")->text(), QStringLiteral("20"));
+        QVERIFY(f.edit("Edit5")->hasFocus());
+        QCOMPARE(GridClicks::column(f.grid("DBGrid2"), "db"), QStringList{"10"});
+        MessageBoxes boxes;
+        f.list(QStringLiteral("25"));
+        QCOMPARE(boxes.texts(), QStringList{"A kiírás több, mint amennyi beérkezett: 10 + 25 = 35 Beérkezett: 30"});
+        QCOMPARE(f.edit("Edit5")->text(), QStringLiteral("20"));
+        QCOMPARE(ProductionRows::count("temp_kiir"), 0);
+    }
+
+    void twoLinesGetRunningSerials()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "AB20", .datum = "2024-03-04", .db = 20, .tenyeszet = "Kiss Tanya",
+                                     .bervagas = "Bérvágás"});
+        ProductionRows::addDelivery({.sorszIntra = "AB15", .datum = "2024-03-03", .db = 15, .tenyeszet = "Nagy Farm",
+                                     .kod = "31"});
+        Form f;
+        f.choose("AB20");
+        f.list(QStringLiteral("20"));
+        // until the next choice nothing more can be listed
+        QCOMPARE(f.edit("Edit5")->text(), QString());
+        QVERIFY(!f.edit("Edit5")->isEnabled());
+        QVERIFY(!f.button("BitBtn2")->isEnabled());
+        f.choose("AB15");
+        f.button("BitBtn2")->click();
+        QCOMPARE(listLines(),
+                 (QStringList{QStringLiteral("Kiss Tanya|Bácsalmás|20|Bérvágás|AB20|12|1 - 20"),
+                              QStringLiteral("Nagy Farm|Bácsalmás|15||AB15|31|21 - 35")}));
+        QCOMPARE(GridClicks::column(f.grid("DBGrid3"), "sorszam"), (QStringList{"1 - 20", "21 - 35"}));
+        QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("35"));
+        // the listing writes only its own list
+        QCOMPARE(ProductionRows::count("vagas"), 0);
+        Screenshot::save(f.form.get(), QStringLiteral("tform24_list"));
+    }
+
+    // The check counts what was handed over in vagas only: a delivery can be listed again.
+    void linesAlreadyListedAreNotCounted()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "AB30", .db = 30});
+        Form f;
+        f.choose("AB30");
+        f.list(QStringLiteral("20"));
+        f.choose("AB30");
+        QCOMPARE(f.edit("Edit5")->text(), QStringLiteral("30"));
+        f.list(QStringLiteral("30"));
+        QCOMPARE(ProductionRows::count("temp_kiir"), 2);
+        QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("50"));
+    }
+
+    void nothingLeftDisablesTheEntry_data()
+    {
+        QTest::addColumn<int>("handedOver");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("all handed over") << 30 << "0";
+        QTest::newRow("over-handed") << 35 << "-5";
+    }
+
+    void nothingLeftDisablesTheEntry()
+    {
+        QFETCH(int, handedOver);
+        QFETCH(QString, shown);
+        ProductionRows::addDelivery({.sorszIntra = "FULL", .db = 30});
+        ProductionRows::addDelivery({.sorszIntra = "OPEN", .datum = "2024-03-01", .db = 30});
+        ProductionRows::addBatch("FULL", "2024-03-05", handedOver);
+        Form f;
+        f.choose("OPEN");
+        QVERIFY(f.button("BitBtn2")->isEnabled());
+        f.choose("FULL");
+        QCOMPARE(f.edit("Edit5")->text(), shown);
+        QVERIFY(!f.edit("Edit5")->isEnabled());
+        QVERIFY(!f.button("BitBtn2")->isEnabled());
+    }
+
+    void refusedCount()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "AB30", .db = 30});
+        Form f;
+        f.choose("AB30");
+        MessageBoxes boxes;
+        f.list(QStringLiteral("húsz"));
+        QCOMPARE(boxes.texts(), QStringList{HandoverCount::invalidMessage()});
+        QCOMPARE(ProductionRows::count("temp_kiir"), 0);
+        QCOMPARE(f.form->serialNumbers().first(), 1);
+    }
+
+    void clearingEmptiesTheListAndRestartsTheSerials()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "AB30", .db = 30});
+        Form f;
+        f.choose("AB30");
+        f.list(QStringLiteral("12"));
+        f.button("BitBtn3")->click();
+        QCOMPARE(ProductionRows::count("temp_kiir"), 0);
+        QCOMPARE(f.grid("DBGrid3")->rows()->rowCount(), 0);
+        QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("0"));
+        f.choose("AB30");
+        f.list(QStringLiteral("7"));
+        QCOMPARE(listLines().value(0).section(QLatin1Char('|'), 6), QStringLiteral("1 - 7"));
+        QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("7"));
+    }
+
+    // The running total lives for the program run: a new opening continues it; the serials restart.
+    void runningTotalOutlivesTheForm()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "AB30", .db = 30});
+        {
+            Form f;
+            f.choose("AB30");
+            f.list(QStringLiteral("20"));
+            QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("20"));
+        }
+        Form f;
+        QCOMPARE(f.edit("Edit8")->text(), QString());
+        f.choose("AB30");
+        f.list(QStringLiteral("5"));
+        QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("25"));
+        QCOMPARE(listLines().value(1).section(QLatin1Char('|'), 6), QStringLiteral("1 - 5"));
+    }
+
+    void keyboardChoosesLikeTheMouse()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "FIRST", .datum = "2024-03-05", .db = 30});
+        ProductionRows::addDelivery({.sorszIntra = "SECOND", .datum = "2024-03-04", .db = 20});
+        ProductionRows::addBatch("SECOND", "2024-03-05", 8);
+        Form f;
+        f.choose("FIRST");
+        f.grid("DBGrid1")->setFocus();
+        QTest::keyClick(f.grid("DBGrid1"), Qt::Key_Down);
+        QCOMPARE(f.label("Label1")->text(), QStringLiteral("8"));
+        QCOMPARE(f.edit("Edit5")->text(), QStringLiteral("12"));
+        QCOMPARE(GridClicks::column(f.grid("DBGrid2"), "db"), QStringList{"8"});
+    }
+
+    // The ticks show 120 down to 0 seconds; the 121st tick, the one that shows 0, reloads the pending list
+    // and starts again at 120.
+    void pendingListReloadsEvery121Seconds()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "FIRST", .datum = "2024-03-01"});
+        Form f;
+        auto *timer = f.form->findChild<QTimer *>(QStringLiteral("Timer1"));
+        timer->stop(); // the ticks below stand for the seconds; the refresh starts it again
+        ProductionRows::addDelivery({.sorszIntra = "LATER", .datum = "2024-03-02"});
+        f.form->Timer1Timer();
+        QCOMPARE(f.label("Label8")->text(), QStringLiteral("120 mp"));
+        for (int tick = 2; tick <= 120; ++tick)
+            f.form->Timer1Timer();
+        QCOMPARE(f.label("Label8")->text(), QStringLiteral("1 mp"));
+        QCOMPARE(GridClicks::column(f.grid("DBGrid1"), "sorsz_intra"), QStringList{"FIRST"});
+        f.form->Timer1Timer();
+        QCOMPARE(f.label("Label8")->text(), QStringLiteral("120"));
+        QCOMPARE(GridClicks::column(f.grid("DBGrid1"), "sorsz_intra"), (QStringList{"LATER", "FIRST"}));
+        QCOMPARE(f.form->countdown(), 120);
+        QVERIFY(timer->isActive());
+        // the real timer ticks on its own
+        QTRY_COMPARE_WITH_TIMEOUT(f.label("Label8")->text(), QStringLiteral("120 mp"), 3000);
+    }
+
+    void refreshNowRestartsTheCountdown()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "FIRST", .datum = "2024-03-01"});
+        Form f;
+        f.form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+        for (int tick = 0; tick < 30; ++tick)
+            f.form->Timer1Timer();
+        ProductionRows::addDelivery({.sorszIntra = "LATER", .datum = "2024-03-02"});
+        f.button("Button1")->click();
+        QCOMPARE(GridClicks::column(f.grid("DBGrid1"), "sorsz_intra"), (QStringList{"LATER", "FIRST"}));
+        QCOMPARE(f.label("Label8")->text(), QStringLiteral("120"));
+        QCOMPARE(f.form->countdown(), 120);
+    }
+
+    void closingStopsTheTimer()
+    {
+        Form f;
+        f.edit("Edit5")->setText(QStringLiteral("3"));
+        f.form->close();
+        QVERIFY(!f.form->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+        QCOMPARE(f.edit("Edit5")->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestDailyListing)
+#include "tst_daily_listing.moc"
