@@ -2,6 +2,7 @@
 
 #include "app/form_base.h"
 #include "production/daily_listing.h"
+#include "production/slaughter_lists.h"
 #include "production/slaughter_recording.h"
 #include "production/slaughter_tracking.h"
 
@@ -26,6 +27,7 @@ const std::vector<FormEntry> kForms = {
     {"SpkLargeButton15", [](QWidget *) { return perPress(Form16); }, "Vágás rögzítése", " -= Vágás rögzítése =- ", true},
     {"SpkLargeButton16", [](QWidget *) { return perPress(Form17); }, "Vágásra adás nyomonkövetés",
      " -= Vágásra adás nyomonkövetés =- ", true},
+    {"SpkLargeButton18", [](QWidget *) { return perPress(Form18); }, "Listák", " -= VágásListák =- ", true},
     {"SpkLargeButton23", [](QWidget *) { return perPress(Form24); }, "Napi vágás kiírás", " -= Napi vágás kiírás =- ",
      true},
 };

@@ -1,0 +1,181 @@
+#include "production/slaughter_lists.h"
+
+#include "app/data_grid.h"
+#include "app/guarded.h"
+#include "app/text_values.h"
+#include "production/form_style.h"
+#include "production/form_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+using SlaughterListsData::List;
+
+namespace {
+
+QGroupBox *group(const QString &name, const QString &title, QWidget *parent)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QCheckBox *checkBox(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QComboBox *yearBox(const QString &name, const QString &accessibleName, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    for (int year = 2018; year <= 2025; ++year)
+        box->addItem(QString::number(year));
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+// The controls of one list group, stacked.
+void stack(QGroupBox *box, std::initializer_list<QWidget *> widgets)
+{
+    auto *layout = new QVBoxLayout(box);
+    for (QWidget *w : widgets)
+        layout->addWidget(w);
+    layout->addStretch(1);
+}
+
+} // namespace
+
+TForm18::TForm18(QWidget *parent) : FormBase(parent)
+{
+    setObjectName(QStringLiteral("Form18"));
+    setStayOnTop(true);
+    resize(1180, 760);
+
+    QLabel *title = makeTitlePanel(QStringLiteral("Panel4"));
+    auto *GroupBox1 = group(QStringLiteral("GroupBox1"), QStringLiteral(" Listák: "), this);
+
+    GroupBox2 = group(QStringLiteral("GroupBox2"), QStringLiteral(" Napi vágás "), GroupBox1);
+    DateTimePicker1 = new QDateEdit(GroupBox2);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    DateTimePicker1->setAccessibleName(GroupBox2->title());
+    CheckBox1 = checkBox(QStringLiteral("CheckBox1"), QStringLiteral("Orvosi ellenőrzésre"), GroupBox2);
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Keres"), GroupBox2);
+    BitBtn4 = namedButton(QStringLiteral("BitBtn4"), QStringLiteral("Nyomtat"), GroupBox2);
+    stack(GroupBox2, {DateTimePicker1, CheckBox1, BitBtn1, BitBtn4});
+
+    GroupBox3 = group(QStringLiteral("GroupBox3"), QStringLiteral("Havi vágás "), GroupBox1);
+    MaskEdit1 = plainEdit(QStringLiteral("MaskEdit1"), GroupBox3);
+    MaskEdit1->setAccessibleName(GroupBox3->title());
+    CheckBox2 = checkBox(QStringLiteral("CheckBox2"), QStringLiteral("Napi összesítésben"), GroupBox3);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Keres"), GroupBox3);
+    BitBtn5 = namedButton(QStringLiteral("BitBtn5"), QStringLiteral("Nyomtat"), GroupBox3);
+    stack(GroupBox3, {MaskEdit1, CheckBox2, BitBtn2, BitBtn5});
+
+    GroupBox4 = group(QStringLiteral("GroupBox4"), QStringLiteral("Éves vágás "), GroupBox1);
+    ComboBox1 = yearBox(QStringLiteral("ComboBox1"), GroupBox4->title(), GroupBox4);
+    CheckBox3 = checkBox(QStringLiteral("CheckBox3"), QStringLiteral("Havi összesítésben"), GroupBox4);
+    BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Keres"), GroupBox4);
+    BitBtn6 = namedButton(QStringLiteral("BitBtn6"), QStringLiteral("Nyomtat"), GroupBox4);
+    stack(GroupBox4, {ComboBox1, CheckBox3, BitBtn3, BitBtn6});
+
+    GroupBox6 = group(QStringLiteral("GroupBox6"), QStringLiteral("Éves vágás napi összesítésben "), GroupBox1);
+    ComboBox2 = yearBox(QStringLiteral("ComboBox2"), GroupBox6->title(), GroupBox6);
+    Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Keres"), GroupBox6);
+    Button2 = namedButton(QStringLiteral("Button2"), QStringLiteral("Nyomtat"), GroupBox6);
+    stack(GroupBox6, {ComboBox2, Button1, Button2});
+
+    GroupBox5 = group(QStringLiteral("GroupBox5"), QStringLiteral(" Összesen:"), GroupBox1);
+    Label1 = new QLabel(GroupBox5);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setAccessibleName(GroupBox5->title());
+    FormStyle::setTextColor(Label1, FormStyle::red);
+    FormStyle::scaleFont(Label1, 2.2, true);
+    SpeedButton1 = namedButton(QStringLiteral("SpeedButton1"), QStringLiteral("XLS mentés"), GroupBox1);
+    stack(GroupBox5, {Label1});
+
+    auto *groups = new QHBoxLayout(GroupBox1);
+    for (QGroupBox *box : {GroupBox2, GroupBox3, GroupBox4, GroupBox6})
+        groups->addWidget(box, 1);
+    auto *totalSide = new QVBoxLayout;
+    totalSide->addWidget(GroupBox5, 1);
+    totalSide->addWidget(SpeedButton1);
+    groups->addLayout(totalSide, 1);
+
+    DBGrid1 = new DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setAccessibleName(QStringLiteral("Vágáslista"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(DBGrid1, 1);
+
+    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm18::BitBtn1Click);
+    guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm18::BitBtn2Click);
+    guardedConnect(BitBtn3, &QPushButton::clicked, this, &TForm18::BitBtn3Click);
+    guardedConnect(Button1, &QPushButton::clicked, this, &TForm18::Button1Click);
+
+    FormCreate();
+}
+
+void TForm18::FormCreate()
+{
+    const QString year = QString::number(QDate::currentDate().year());
+    ComboBox1->setCurrentText(year);
+    ComboBox2->setCurrentText(year);
+    DateTimePicker1->setDate(QDate::currentDate());
+    CheckBox1->setChecked(false);
+    CheckBox2->setChecked(false);
+    Label1->setVisible(false);
+    // Every place of the month is a required digit; "_" marks an empty one.
+    MaskEdit1->setInputMask(QStringLiteral("9999-99;_"));
+    MaskEdit1->clear();
+    for (QPushButton *print : {BitBtn4, BitBtn5, BitBtn6, Button2})
+        print->setVisible(false);
+}
+
+void TForm18::search(List list, const QString &pattern, QPushButton *print)
+{
+    Sql q = SlaughterListsData::rows(list, pattern);
+    DBGrid1->load(q);
+    Label1->setText(SlaughterListsData::total(list, pattern));
+    Label1->setVisible(true);
+    DBGrid1->fitColumns();
+    for (QPushButton *other : {BitBtn4, BitBtn5, BitBtn6, Button2})
+        other->setVisible(other == print);
+}
+
+void TForm18::BitBtn1Click()
+{
+    search(List::Day, TextValues::dbDate(DateTimePicker1->date()) + QLatin1Char('%'), BitBtn4);
+}
+
+void TForm18::BitBtn2Click()
+{
+    // The month as shown, "_" for places left empty: taken literally, an incomplete month matches nothing.
+    search(CheckBox2->isChecked() ? List::MonthPerDay : List::MonthItems,
+           TextValues::likeLiteral(MaskEdit1->displayText()) + QLatin1Char('%'), BitBtn5);
+}
+
+void TForm18::BitBtn3Click()
+{
+    search(CheckBox3->isChecked() ? List::YearPerMonth : List::YearItems, ComboBox1->currentText() + QLatin1Char('%'),
+           BitBtn6);
+}
+
+void TForm18::Button1Click() { search(List::YearPerDay, ComboBox2->currentText() + QLatin1Char('%'), Button2); }

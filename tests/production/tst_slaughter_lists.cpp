@@ -1,0 +1,167 @@
+// The slaughter lists form against the real database: each list of a day, month or year, their order,
+// sums and totals, the month mask, and which "Nyomtat" a search offers.
+#include "app/data_grid.h"
+#include "production/slaughter_lists.h"
+#include "support/grid_clicks.h"
+#include "support/production_rows.h"
+#include "support/screenshot.h"
+#include "support/test_database.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+struct Form
+{
+    std::unique_ptr<TForm18> form = std::make_unique<TForm18>();
+
+    Form()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    template <typename W>
+    W *find(const QString &name) const
+    {
+        return form->findChild<W *>(name);
+    }
+    void press(const QString &name) const { find<QPushButton>(name)->click(); }
+    DataGrid *grid() const { return find<DataGrid>(QStringLiteral("DBGrid1")); }
+    QStringList column(const QString &name) const { return GridClicks::column(grid(), name); }
+    QString total() const { return find<QLabel>(QStringLiteral("Label1"))->text(); }
+    QStringList visiblePrints() const
+    {
+        QStringList out;
+        for (const char *name : {"BitBtn4", "BitBtn5", "BitBtn6", "Button2"})
+            if (find<QPushButton>(QString::fromLatin1(name))->isVisible())
+                out << QString::fromLatin1(name);
+        return out;
+    }
+};
+
+// March and April 2024 only, one April batch recorded after a later day's; one batch in 2023.
+void addSlaughter()
+{
+    ProductionRows::addDelivery({.sorszIntra = "D1", .datum = "2024-03-01", .db = 100});
+    ProductionRows::addDelivery({.sorszIntra = "D2", .datum = "2023-12-30", .db = 100});
+    ProductionRows::addBatch("D1", "2024-03-04", 20, "1 - 20");
+    ProductionRows::addBatch("D1", "2024-03-05", 10, "21 - 30");
+    ProductionRows::addBatch("D1", "2024-03-05", 5, "31 - 35");
+    ProductionRows::addBatch("D1", "2024-04-02", 7, "1 - 7");
+    ProductionRows::addBatch("D1", "2024-04-01", 2, "8 - 9");
+    ProductionRows::addBatch("D2", "2023-12-31", 3, "1 - 3");
+}
+
+} // namespace
+
+class TestSlaughterLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestDatabase::create(QStringLiteral("slaughter_lists")); }
+    void init() { TestDatabase::reset(); }
+
+    void opensWithTheCurrentYearAndNothingToPrint()
+    {
+        Form f;
+        const QString year = QString::number(QDate::currentDate().year());
+        QCOMPARE(f.find<QComboBox>(QStringLiteral("ComboBox1"))->currentText(), year);
+        QCOMPARE(f.find<QComboBox>(QStringLiteral("ComboBox2"))->currentText(), year);
+        QCOMPARE(f.find<QComboBox>(QStringLiteral("ComboBox1"))->itemText(0), QStringLiteral("2018"));
+        QCOMPARE(f.find<QComboBox>(QStringLiteral("ComboBox1"))->count(), 8);
+        QCOMPARE(f.find<QDateEdit>(QStringLiteral("DateTimePicker1"))->date(), QDate::currentDate());
+        QCOMPARE(f.find<QLineEdit>(QStringLiteral("MaskEdit1"))->displayText(), QStringLiteral("____-__"));
+        QVERIFY(f.find<QLabel>(QStringLiteral("Label1"))->isHidden());
+        QCOMPARE(f.visiblePrints(), QStringList());
+    }
+
+    void dayListInRecordingOrder()
+    {
+        addSlaughter();
+        Form f;
+        f.find<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 3, 5));
+        f.find<QCheckBox>(QStringLiteral("CheckBox1"))->setChecked(true); // chooses the template only
+        f.press(QStringLiteral("BitBtn1"));
+        QCOMPARE(f.grid()->rows()->columns(), (QStringList{"bdatum", "kod", "sorsz_intra", "tenyeszet", "cim", "db",
+                                                           "szallas", "sorszam", "bervagas"}));
+        QCOMPARE(f.column("sorszam"), (QStringList{"21 - 30", "31 - 35"}));
+        QCOMPARE(f.total(), QStringLiteral("15"));
+        QVERIFY(f.find<QLabel>(QStringLiteral("Label1"))->isVisible());
+        QCOMPARE(f.visiblePrints(), QStringList{"BitBtn4"});
+    }
+
+    void lists_data()
+    {
+        QTest::addColumn<QString>("period"); // the text typed into the month mask or the year box
+        QTest::addColumn<QString>("box");    // the summing check box to tick, or ""
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("rows"); // first and last column of each row
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("print");
+        const QStringList monthItems{"datum", "kod", "sorsz_intra", "tenyeszet", "cim", "db"};
+        const QStringList yearItems{"datum", "bdatum", "kod", "sorsz_intra", "tenyeszet", "cim", "db", "szallas"};
+        QTest::newRow("month, items") << "202403" << "" << "BitBtn2" << monthItems
+                                      << QStringList{"2024-03-04|20", "2024-03-05|10", "2024-03-05|5"} << "35"
+                                      << "BitBtn5";
+        QTest::newRow("month, per day") << "202403" << "CheckBox2" << "BitBtn2" << QStringList{"datum", "SUM(db)"}
+                                        << QStringList{"2024-03-04|20", "2024-03-05|15"} << "35" << "BitBtn5";
+        QTest::newRow("incomplete month") << "20243" << "" << "BitBtn2" << monthItems << QStringList{} << ""
+                                          << "BitBtn5";
+        QTest::newRow("year, items") << "2024" << "" << "BitBtn3" << yearItems
+                                     << QStringList{"2024-03-04|2", "2024-03-05|2", "2024-03-05|2", "2024-04-01|2",
+                                                    "2024-04-02|2"}
+                                     << "44" << "BitBtn6";
+        QTest::newRow("year, per month") << "2024" << "CheckBox3" << "BitBtn3" << QStringList{"honap", "SUM(db)"}
+                                         << QStringList{"3|35", "4|9"} << "44" << "BitBtn6";
+        QTest::newRow("year typed outside the list") << "2023" << "CheckBox3" << "BitBtn3"
+                                                      << QStringList{"honap", "SUM(db)"} << QStringList{"12|3"} << "3"
+                                                      << "BitBtn6";
+        QTest::newRow("year without slaughter") << "2019" << "" << "BitBtn3" << yearItems << QStringList{} << ""
+                                                << "BitBtn6";
+        QTest::newRow("year per day") << "2024" << "" << "Button1" << QStringList{"datum", "SUM(db)"}
+                                      << QStringList{"2024-03-04|20", "2024-03-05|15", "2024-04-01|2", "2024-04-02|7"}
+                                      << "44" << "Button2";
+    }
+
+    void lists()
+    {
+        QFETCH(QString, period);
+        QFETCH(QString, box);
+        QFETCH(QString, button);
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, total);
+        QFETCH(QString, print);
+        addSlaughter();
+        Form f;
+        if (button == QLatin1String("BitBtn2"))
+            QTest::keyClicks(f.find<QLineEdit>(QStringLiteral("MaskEdit1")), period);
+        else
+            f.find<QComboBox>(button == QLatin1String("Button1") ? QStringLiteral("ComboBox2")
+                                                                 : QStringLiteral("ComboBox1"))
+                ->setCurrentText(period);
+        if (!box.isEmpty())
+            f.find<QCheckBox>(box)->setChecked(true);
+        f.press(QStringLiteral("BitBtn1")); // another group's search first: its "Nyomtat" goes away
+        f.press(button);
+        QCOMPARE(f.grid()->rows()->columns(), columns);
+        QStringList shown;
+        for (int r = 0; r < f.grid()->rows()->rowCount(); ++r)
+            shown << f.grid()->rows()->value(r, 0) + QLatin1Char('|') + f.grid()->rows()->value(r, columns.size() - 1);
+        QCOMPARE(shown, rows);
+        QCOMPARE(f.total(), total);
+        QCOMPARE(f.visiblePrints(), QStringList{print});
+        Screenshot::save(f.form.get(), QStringLiteral("tform18_") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+};
+
+QTEST_MAIN(TestSlaughterLists)
+#include "tst_slaughter_lists.moc"
