@@ -5,6 +5,7 @@
 #include "production/slaughter_lists.h"
 #include "production/slaughter_recording.h"
 #include "production/slaughter_tracking.h"
+#include "production/weekend_carryover.h"
 
 #include <QWidget>
 
@@ -30,6 +31,8 @@ const std::vector<FormEntry> kForms = {
     {"SpkLargeButton18", [](QWidget *) { return perPress(Form18); }, "Listák", " -= VágásListák =- ", true},
     {"SpkLargeButton23", [](QWidget *) { return perPress(Form24); }, "Napi vágás kiírás", " -= Napi vágás kiírás =- ",
      true},
+    {"SpkLargeButton27", [](QWidget *) { return perPress(Form30); }, "Hétvégére maradó tételek",
+     " -= Hétvégére maradó tételek =- ", true},
 };
 
 } // namespace

@@ -1,0 +1,147 @@
+// The weekend carry-over form against the real database: the remaining count of a clicked delivery, lines
+// added as the fields stand, "Töröl" for every workstation.
+#include "app/data_grid.h"
+#include "app/database.h"
+#include "app/sql.h"
+#include "production/weekend_carryover.h"
+#include "support/grid_clicks.h"
+#include "support/message_boxes.h"
+#include "support/production_rows.h"
+#include "support/screenshot.h"
+#include "support/test_database.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+struct Form
+{
+    std::unique_ptr<TForm30> form = std::make_unique<TForm30>();
+
+    Form()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    QString text(const char *name) const { return form->findChild<QLineEdit *>(QString::fromLatin1(name))->text(); }
+    DataGrid *grid(const char *name) const { return form->findChild<DataGrid *>(QString::fromLatin1(name)); }
+    void press(const char *name) const { form->findChild<QPushButton *>(QString::fromLatin1(name))->click(); }
+    void choose(const QString &id) const { GridClicks::clickRow(grid("DBGrid1"), QStringLiteral("sorsz_intra"), id); }
+    QStringList fields() const
+    {
+        QStringList out;
+        for (const char *name : {"LabeledEdit1", "LabeledEdit3", "LabeledEdit6", "LabeledEdit9", "Edit1", "Edit2",
+                                 "LabeledEdit4"})
+            out << text(name);
+        return out;
+    }
+};
+
+QStringList weekendLines()
+{
+    Sql q(QStringLiteral("SELECT hkod, htenyeszto, hcim, hdb, hbervagas FROM temp_hetvege ORDER BY ID"));
+    q.exec();
+    QStringList out;
+    while (q.next())
+        out << QStringList{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4)}.join(QLatin1Char('|'));
+    return out;
+}
+
+} // namespace
+
+class TestWeekendCarryover : public QObject
+{
+    Q_OBJECT
+
+    ConnectionParams params;
+
+private slots:
+    void initTestCase() { params = TestDatabase::create(QStringLiteral("weekend_carryover")); }
+    void init() { TestDatabase::reset(); }
+
+    void addsTheRemainingCount()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "AB50", .db = 50, .tenyeszet = "Nagy Farm", .cim = "Baja",
+                                     .kod = "31", .bervagas = "Bérvágás"});
+        ProductionRows::addDelivery({.sorszIntra = "AB10", .datum = "2024-03-01", .db = 10});
+        ProductionRows::addBatch("AB50", "2024-03-05", 30);
+        Form f;
+        QCOMPARE(f.fields(), QStringList(7, QString()));
+        QCOMPARE(GridClicks::column(f.grid("DBGrid1"), "sorsz_intra"), (QStringList{"AB50", "AB10"}));
+        f.choose("AB50");
+        QCOMPARE(f.fields(), (QStringList{"31", "Nagy Farm", "Baja", QStringLiteral("Bérvágás"), "50", "30", "20"}));
+        f.press("BitBtn1");
+        QCOMPARE(weekendLines(), QStringList{QStringLiteral("31|Nagy Farm|Baja|20|Bérvágás")});
+        QCOMPARE(f.grid("DBGrid2")->rows()->columns(),
+                 (QStringList{"hkod", "htenyeszto", "hcim", "hdb", "hbervagas", "ID"}));
+        QCOMPARE(GridClicks::column(f.grid("DBGrid2"), "hdb"), QStringList{"20"});
+        QCOMPARE(f.fields(), QStringList(7, QString()));
+
+        // nothing handed over: "0" and the whole count
+        f.choose("AB10");
+        QCOMPARE(f.text("Edit2"), QStringLiteral("0"));
+        QCOMPARE(f.text("LabeledEdit4"), QStringLiteral("10"));
+        f.press("BitBtn1");
+        QCOMPARE(GridClicks::column(f.grid("DBGrid2"), "hdb"), (QStringList{"20", "10"}));
+        Screenshot::save(f.form.get(), QStringLiteral("tform30_list"));
+    }
+
+    void keyboardChangesNothing()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "FIRST", .datum = "2024-03-05", .db = 30});
+        ProductionRows::addDelivery({.sorszIntra = "SECOND", .datum = "2024-03-04", .db = 20});
+        Form f;
+        f.choose("FIRST");
+        const QStringList chosen = f.fields();
+        f.grid("DBGrid1")->setFocus();
+        QTest::keyClick(f.grid("DBGrid1"), Qt::Key_Down);
+        QCOMPARE(f.grid("DBGrid1")->current(QStringLiteral("sorsz_intra")), QStringLiteral("SECOND"));
+        QCOMPARE(f.fields(), chosen);
+    }
+
+    // A delivery with nothing left leaves "Kiadható:" empty; the database refuses the empty count, the
+    // list and the fields stay as they were.
+    void emptyCountIsRefusedByTheDatabase()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "FULL", .db = 30});
+        ProductionRows::addBatch("FULL", "2024-03-05", 30);
+        Form f;
+        f.choose("FULL");
+        QCOMPARE(f.text("LabeledEdit4"), QString());
+        const QStringList chosen = f.fields();
+        MessageBoxes boxes;
+        f.press("BitBtn1");
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY(boxes.last().startsWith(QStringLiteral("Az adatbázis nem fogadta el a módosítást")));
+        QCOMPARE(ProductionRows::count("temp_hetvege"), 0);
+        QCOMPARE(f.fields(), chosen);
+    }
+
+    void clearEmptiesTheListForEveryWorkstation()
+    {
+        ProductionRows::addDelivery({.sorszIntra = "AB50", .db = 50});
+        Form f;
+        f.choose("AB50");
+        f.press("BitBtn1");
+        f.choose("AB50");
+        f.press("BitBtn1"); // the same delivery twice: nothing stops it
+        QCOMPARE(f.grid("DBGrid2")->rows()->rowCount(), 2);
+        Form other;
+        QCOMPARE(other.grid("DBGrid2")->rows()->rowCount(), 2);
+        f.press("Button1");
+        QCOMPARE(f.grid("DBGrid2")->rows()->rowCount(), 0);
+        QString seenElsewhere;
+        {
+            QSqlDatabase second = Database::openNamed(params, QStringLiteral("second-workstation"));
+            seenElsewhere = Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM temp_hetvege"), {}, second);
+            second.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("second-workstation"));
+        QCOMPARE(seenElsewhere, QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TestWeekendCarryover)
+#include "tst_weekend_carryover.moc"
