@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QtTest>
 
+using ProductionRows::addDelivery;
+using ProductionRows::Delivery;
+
 namespace {
 
 struct Form
@@ -74,9 +77,9 @@ private slots:
 
     void opensWithPendingDeliveriesAndTheStoredList()
     {
-        ProductionRows::addDelivery({.sorszIntra = "OLDER", .datum = "2024-03-01"});
-        ProductionRows::addDelivery({.sorszIntra = "NEWER", .datum = "2024-03-04"});
-        ProductionRows::addDelivery({.sorszIntra = "DONE", .datum = "2024-03-05", .levagott = "Y"});
+        addDelivery(Delivery("OLDER").on("2024-03-01"));
+        addDelivery(Delivery("NEWER").on("2024-03-04"));
+        addDelivery(Delivery("DONE").on("2024-03-05").slaughtered());
         TestDatabase::exec(QStringLiteral("INSERT INTO temp_kiir (ktenyeszto, kcim, kdb, bervagas, sorsz_intra, kod, "
                                           "sorszam) VALUES ('Nagy Farm', 'Baja', 12, '', 'X1', '7', '1 - 12')"));
         Form f;
@@ -100,7 +103,7 @@ private slots:
 
     void overListingIsRefused()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB30", .db = 30});
+        addDelivery(Delivery("AB30").count(30));
         ProductionRows::addBatch("AB30", "2024-03-05", 10, "1 - 10");
         Form f;
         f.choose("AB30");
@@ -118,10 +121,8 @@ private slots:
 
     void twoLinesGetRunningSerials()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB20", .datum = "2024-03-04", .db = 20, .tenyeszet = "Kiss Tanya",
-                                     .bervagas = "Bérvágás"});
-        ProductionRows::addDelivery({.sorszIntra = "AB15", .datum = "2024-03-03", .db = 15, .tenyeszet = "Nagy Farm",
-                                     .kod = "31"});
+        addDelivery(Delivery("AB20").on("2024-03-04").count(20).from("Kiss Tanya", "Bácsalmás", "12").contract());
+        addDelivery(Delivery("AB15").on("2024-03-03").count(15).from("Nagy Farm", "Bácsalmás", "31"));
         Form f;
         f.choose("AB20");
         f.list(QStringLiteral("20"));
@@ -144,7 +145,7 @@ private slots:
     // The check counts what was handed over in vagas only: a delivery can be listed again.
     void linesAlreadyListedAreNotCounted()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB30", .db = 30});
+        addDelivery(Delivery("AB30").count(30));
         Form f;
         f.choose("AB30");
         f.list(QStringLiteral("20"));
@@ -167,8 +168,8 @@ private slots:
     {
         QFETCH(int, handedOver);
         QFETCH(QString, shown);
-        ProductionRows::addDelivery({.sorszIntra = "FULL", .db = 30});
-        ProductionRows::addDelivery({.sorszIntra = "OPEN", .datum = "2024-03-01", .db = 30});
+        addDelivery(Delivery("FULL").count(30));
+        addDelivery(Delivery("OPEN").on("2024-03-01").count(30));
         ProductionRows::addBatch("FULL", "2024-03-05", handedOver);
         Form f;
         f.choose("OPEN");
@@ -181,7 +182,7 @@ private slots:
 
     void refusedCount()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB30", .db = 30});
+        addDelivery(Delivery("AB30").count(30));
         Form f;
         f.choose("AB30");
         MessageBoxes boxes;
@@ -193,7 +194,7 @@ private slots:
 
     void clearingEmptiesTheListAndRestartsTheSerials()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB30", .db = 30});
+        addDelivery(Delivery("AB30").count(30));
         Form f;
         f.choose("AB30");
         f.list(QStringLiteral("12"));
@@ -210,7 +211,7 @@ private slots:
     // The running total lives for the program run: a new opening continues it; the serials restart.
     void runningTotalOutlivesTheForm()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB30", .db = 30});
+        addDelivery(Delivery("AB30").count(30));
         {
             Form f;
             f.choose("AB30");
@@ -227,8 +228,8 @@ private slots:
 
     void keyboardChoosesLikeTheMouse()
     {
-        ProductionRows::addDelivery({.sorszIntra = "FIRST", .datum = "2024-03-05", .db = 30});
-        ProductionRows::addDelivery({.sorszIntra = "SECOND", .datum = "2024-03-04", .db = 20});
+        addDelivery(Delivery("FIRST").on("2024-03-05").count(30));
+        addDelivery(Delivery("SECOND").on("2024-03-04").count(20));
         ProductionRows::addBatch("SECOND", "2024-03-05", 8);
         Form f;
         f.choose("FIRST");
@@ -243,11 +244,11 @@ private slots:
     // and starts again at 120.
     void pendingListReloadsEvery121Seconds()
     {
-        ProductionRows::addDelivery({.sorszIntra = "FIRST", .datum = "2024-03-01"});
+        addDelivery(Delivery("FIRST").on("2024-03-01"));
         Form f;
         auto *timer = f.form->findChild<QTimer *>(QStringLiteral("Timer1"));
         timer->stop(); // the ticks below stand for the seconds; the refresh starts it again
-        ProductionRows::addDelivery({.sorszIntra = "LATER", .datum = "2024-03-02"});
+        addDelivery(Delivery("LATER").on("2024-03-02"));
         f.form->Timer1Timer();
         QCOMPARE(f.label("Label8")->text(), QStringLiteral("120 mp"));
         for (int tick = 2; tick <= 120; ++tick)
@@ -265,12 +266,12 @@ private slots:
 
     void refreshNowRestartsTheCountdown()
     {
-        ProductionRows::addDelivery({.sorszIntra = "FIRST", .datum = "2024-03-01"});
+        addDelivery(Delivery("FIRST").on("2024-03-01"));
         Form f;
         f.form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
         for (int tick = 0; tick < 30; ++tick)
             f.form->Timer1Timer();
-        ProductionRows::addDelivery({.sorszIntra = "LATER", .datum = "2024-03-02"});
+        addDelivery(Delivery("LATER").on("2024-03-02"));
         f.button("Button1")->click();
         QCOMPARE(GridClicks::column(f.grid("DBGrid1"), "sorsz_intra"), (QStringList{"LATER", "FIRST"}));
         QCOMPARE(f.label("Label8")->text(), QStringLiteral("120"));

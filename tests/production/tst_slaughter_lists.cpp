@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+using ProductionRows::addDelivery;
+using ProductionRows::Delivery;
+
 namespace {
 
 struct Form
@@ -48,8 +51,8 @@ struct Form
 // March and April 2024 only, one April batch recorded after a later day's; one batch in 2023.
 void addSlaughter()
 {
-    ProductionRows::addDelivery({.sorszIntra = "D1", .datum = "2024-03-01", .db = 100});
-    ProductionRows::addDelivery({.sorszIntra = "D2", .datum = "2023-12-30", .db = 100});
+    addDelivery(Delivery("D1").on("2024-03-01").count(100));
+    addDelivery(Delivery("D2").on("2023-12-30").count(100));
     ProductionRows::addBatch("D1", "2024-03-04", 20, "1 - 20");
     ProductionRows::addBatch("D1", "2024-03-05", 10, "21 - 30");
     ProductionRows::addBatch("D1", "2024-03-05", 5, "31 - 35");

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+using ProductionRows::addDelivery;
 using ProductionRows::Delivery;
 
 namespace {
@@ -70,10 +71,10 @@ private slots:
 
     void opensWithThePendingDeliveriesNewestFirst()
     {
-        ProductionRows::addDelivery({.sorszIntra = "OLD", .datum = "2024-03-01"});
-        ProductionRows::addDelivery({.sorszIntra = "MORNING", .datum = "2024-03-04", .ora = 7});
-        ProductionRows::addDelivery({.sorszIntra = "AFTERNOON", .datum = "2024-03-04", .ora = 14});
-        ProductionRows::addDelivery({.sorszIntra = "DONE", .datum = "2024-03-05", .levagott = "Y"});
+        addDelivery(Delivery("OLD").on("2024-03-01"));
+        addDelivery(Delivery("MORNING").on("2024-03-04").at(7));
+        addDelivery(Delivery("AFTERNOON").on("2024-03-04").at(14));
+        addDelivery(Delivery("DONE").on("2024-03-05").slaughtered());
         Form f;
         DataGrid *pending = f.grid("DBGrid1");
         QCOMPARE(pending->rows()->columns(),
@@ -95,9 +96,8 @@ private slots:
 
     void fortyHandedOverAtOnce()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB100", .datum = "2024-03-04", .db = 40, .szallas = " 2",
-                                     .bervagas = "Bérvágás"});
-        ProductionRows::addDelivery({.sorszIntra = "AB101", .datum = "2024-03-03", .db = 10});
+        addDelivery(Delivery("AB100").on("2024-03-04").count(40).pens(" 2").contract());
+        addDelivery(Delivery("AB101").on("2024-03-03").count(10));
         Form f;
         f.form->findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 3, 6));
         f.choose("AB100");
@@ -134,7 +134,7 @@ private slots:
 
     void twentyFiveThenFifteen()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB200", .db = 40, .szallas = " 2 5"});
+        addDelivery(Delivery("AB200").count(40).pens(" 2 5"));
         Form f;
         const QString today = TextValues::dbDate(QDate::currentDate());
         f.choose("AB200");
@@ -156,7 +156,7 @@ private slots:
 
     void reopeningRestartsSerialsAndTheDailyCount()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB300", .db = 40});
+        addDelivery(Delivery("AB300").count(40));
         {
             Form f;
             f.choose("AB300");
@@ -174,8 +174,8 @@ private slots:
     // More than remains is not refused: stored, not marked, and the delivery stays with a negative rest.
     void overHandingStaysPending()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB400", .db = 40});
-        ProductionRows::addDelivery({.sorszIntra = "AB401", .datum = "2024-03-01", .db = 10});
+        addDelivery(Delivery("AB400").count(40));
+        addDelivery(Delivery("AB401").on("2024-03-01").count(10));
         Form f;
         f.choose("AB400");
         f.hand(QStringLiteral("50"));
@@ -204,7 +204,7 @@ private slots:
     void refusedCounts()
     {
         QFETCH(QString, typed);
-        ProductionRows::addDelivery({.sorszIntra = "AB500", .db = 40});
+        addDelivery(Delivery("AB500").count(40));
         Form f;
         f.choose("AB500");
         MessageBoxes boxes;
@@ -220,7 +220,7 @@ private slots:
     // Pressing "Rögzít" again right after a recording: the fields are empty, nothing is written twice.
     void secondPressAfterRecordingWritesNothing()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB600", .db = 40});
+        addDelivery(Delivery("AB600").count(40));
         Form f;
         f.choose("AB600");
         f.hand(QStringLiteral("10"));
@@ -232,8 +232,8 @@ private slots:
 
     void keyboardUpdatesCountsButNotTheEarlierBatches()
     {
-        ProductionRows::addDelivery({.sorszIntra = "FIRST", .datum = "2024-03-05", .db = 30, .szallas = " 7"});
-        ProductionRows::addDelivery({.sorszIntra = "SECOND", .datum = "2024-03-04", .db = 20, .szallas = " 3"});
+        addDelivery(Delivery("FIRST").on("2024-03-05").count(30).pens(" 7"));
+        addDelivery(Delivery("SECOND").on("2024-03-04").count(20).pens(" 3"));
         ProductionRows::addBatch("SECOND", "2024-03-05", 8, "1 - 8");
         Form f;
         f.choose("FIRST");
@@ -251,7 +251,7 @@ private slots:
 
     void keyboardDoesNotShowTheName()
     {
-        ProductionRows::addDelivery({.sorszIntra = "ONLY", .db = 30});
+        addDelivery(Delivery("ONLY").count(30));
         Form f;
         f.grid("DBGrid1")->setFocus();
         QTest::keyClick(f.grid("DBGrid1"), Qt::Key_Down);
@@ -263,7 +263,7 @@ private slots:
     // database's sum, so the 25 recorded here complete the delivery.
     void markFollowsTheDatabaseNotTheForm()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB700", .db = 40});
+        addDelivery(Delivery("AB700").count(40));
         Form f;
         f.choose("AB700");
         QCOMPARE(f.text("LabeledEdit4"), QStringLiteral("40"));
@@ -285,7 +285,7 @@ private slots:
     // stay, and the choice stays on the form.
     void refusedBatchKeepsTheSerials()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB800", .db = 40});
+        addDelivery(Delivery("AB800").count(40));
         TestDatabase::exec(QStringLiteral("CREATE TRIGGER refuse_vagas BEFORE INSERT ON vagas FOR EACH ROW "
                                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'vagas is closed'"));
         Form f;

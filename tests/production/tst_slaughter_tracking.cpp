@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+using ProductionRows::addDelivery;
+using ProductionRows::Delivery;
+
 namespace {
 
 struct Form
@@ -33,10 +36,10 @@ struct Form
 
 void addThreeDeliveries()
 {
-    ProductionRows::addDelivery({.sorszIntra = "JAN", .datum = "2024-01-15", .db = 20});
-    ProductionRows::addDelivery({.sorszIntra = "INTRA.EU.555", .datum = "2024-03-04", .db = 30});
-    ProductionRows::addDelivery({.sorszIntra = "OCT", .datum = "2024-10-02", .db = 12});
-    ProductionRows::addDelivery({.sorszIntra = "OLD", .datum = "2023-12-30", .db = 8});
+    addDelivery(Delivery("JAN").on("2024-01-15").count(20));
+    addDelivery(Delivery("INTRA.EU.555").on("2024-03-04").count(30));
+    addDelivery(Delivery("OCT").on("2024-10-02").count(12));
+    addDelivery(Delivery("OLD").on("2023-12-30").count(8));
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+using ProductionRows::addDelivery;
+using ProductionRows::Delivery;
+
 namespace {
 
 struct Form
@@ -63,9 +66,8 @@ private slots:
 
     void addsTheRemainingCount()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB50", .db = 50, .tenyeszet = "Nagy Farm", .cim = "Baja",
-                                     .kod = "31", .bervagas = "Bérvágás"});
-        ProductionRows::addDelivery({.sorszIntra = "AB10", .datum = "2024-03-01", .db = 10});
+        addDelivery(Delivery("AB50").count(50).from("Nagy Farm", "Baja", "31").contract());
+        addDelivery(Delivery("AB10").on("2024-03-01").count(10));
         ProductionRows::addBatch("AB50", "2024-03-05", 30);
         Form f;
         QCOMPARE(f.fields(), QStringList(7, QString()));
@@ -90,8 +92,8 @@ private slots:
 
     void keyboardChangesNothing()
     {
-        ProductionRows::addDelivery({.sorszIntra = "FIRST", .datum = "2024-03-05", .db = 30});
-        ProductionRows::addDelivery({.sorszIntra = "SECOND", .datum = "2024-03-04", .db = 20});
+        addDelivery(Delivery("FIRST").on("2024-03-05").count(30));
+        addDelivery(Delivery("SECOND").on("2024-03-04").count(20));
         Form f;
         f.choose("FIRST");
         const QStringList chosen = f.fields();
@@ -105,7 +107,7 @@ private slots:
     // list and the fields stay as they were.
     void emptyCountIsRefusedByTheDatabase()
     {
-        ProductionRows::addDelivery({.sorszIntra = "FULL", .db = 30});
+        addDelivery(Delivery("FULL").count(30));
         ProductionRows::addBatch("FULL", "2024-03-05", 30);
         Form f;
         f.choose("FULL");
@@ -121,7 +123,7 @@ private slots:
 
     void clearEmptiesTheListForEveryWorkstation()
     {
-        ProductionRows::addDelivery({.sorszIntra = "AB50", .db = 50});
+        addDelivery(Delivery("AB50").count(50));
         Form f;
         f.choose("AB50");
         f.press("BitBtn1");

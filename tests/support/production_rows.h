@@ -5,17 +5,34 @@
 
 namespace ProductionRows {
 
+// A delivery with plausible values; the setters change what a test needs.
 struct Delivery
 {
+    explicit Delivery(QString id) : sorszIntra(std::move(id)) {}
+
+    Delivery &on(const QString &day) { datum = day; return *this; }
+    Delivery &at(int hour) { ora = hour; return *this; }
+    Delivery &count(int animals) { db = animals; return *this; }
+    Delivery &from(const QString &name, const QString &place, const QString &code)
+    {
+        tenyeszet = name;
+        cim = place;
+        kod = code;
+        return *this;
+    }
+    Delivery &pens(const QString &text) { szallas = text; return *this; }
+    Delivery &contract() { bervagas = QStringLiteral("Bérvágás"); return *this; }
+    Delivery &slaughtered() { levagott = QStringLiteral("Y"); return *this; }
+
     QString sorszIntra;
     QString datum = QStringLiteral("2024-03-04");
+    int ora = 7;
     int db = 40;
     QString tenyeszet = QStringLiteral("Kiss Tanya");
     QString cim = QStringLiteral("Bácsalmás");
     QString kod = QStringLiteral("12");
     QString szallas = QStringLiteral(" 2");
     QString bervagas;
-    int ora = 7;
     QString levagott = QStringLiteral("N");
     QString rendszam = QStringLiteral("ABC-123");
     QString pot = QStringLiteral("XYZ-987");

@@ -1,0 +1,112 @@
+// Opening the slaughter forms' big lists on "ten busy years": the pending-delivery lists of the slaughter,
+// listing and weekend forms and the all-time delivery list of the tracking form. Each list is timed in
+// its steps (statement, grid model, column fitting) and as the whole form opening, median of several runs.
+// Run through scripts/bench-slaughter, which loads the data set; exits non-zero when a target is missed.
+#include "app/data_grid.h"
+#include "app/database.h"
+#include "app/sql.h"
+#include "production/daily_listing.h"
+#include "production/daily_listing_data.h"
+#include "production/deliveries.h"
+#include "production/slaughter_recording.h"
+#include "production/slaughter_tracking.h"
+#include "production/slaughter_tracking_data.h"
+#include "production/weekend_carryover.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kRuns = 7;
+constexpr double kTargetMs = 200.0;
+
+double medianMs(const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+struct Steps
+{
+    int rows = 0;
+    double statement = 0, model = 0, fitting = 0;
+};
+
+// The steps of one list: the statement alone (run and read to the end), then the grid's model, then the
+// column fitting.
+Steps measureSteps(const std::function<Sql()> &run)
+{
+    Steps s;
+    s.statement = medianMs([&] {
+        Sql q = run();
+        while (q.next())
+            q.text(0);
+    });
+    DataGrid grid;
+    s.model = medianMs([&] {
+        Sql q = run();
+        grid.load(q);
+    }) - s.statement;
+    s.rows = grid.rows()->rowCount();
+    s.fitting = medianMs([&] { grid.fitColumns(); });
+    return s;
+}
+
+template <typename Form>
+double openForm()
+{
+    return medianMs([] { Form form; });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ConnectionParams p;
+    p.host = qEnvironmentVariable("VP_TEST_DB_HOST");
+    p.port = qEnvironmentVariable("VP_TEST_DB_PORT");
+    p.user = qEnvironmentVariable("VP_TEST_DB_USER");
+    p.password = qEnvironmentVariable("VP_TEST_DB_PASSWORD");
+    p.database = qEnvironmentVariable("VP_BENCH_DB");
+    Database::open(p);
+    std::printf("deliveries: %s, batches: %s\n\n", qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM beszallitasok"))),
+                qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas"))));
+
+    struct Case
+    {
+        const char *name;
+        std::function<Sql()> run;
+        std::function<double()> open;
+    };
+    const std::vector<Case> cases = {
+        {"pending, slaughter form (TForm16)", [] { return Deliveries::pending(); }, openForm<TForm16>},
+        {"pending, weekend form (TForm30)", [] { return Deliveries::pending(); }, openForm<TForm30>},
+        {"pending, daily listing (TForm24)", [] { return DailyListingData::pending(); }, openForm<TForm24>},
+        {"all deliveries, tracking (TForm17)", [] { return SlaughterTrackingData::allDeliveries(); }, openForm<TForm17>},
+    };
+    bool met = true;
+    std::printf("| list | rows | statement ms | grid model ms | column fitting ms | form opening ms |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    for (const Case &c : cases) {
+        const Steps s = measureSteps(c.run);
+        const double open = c.open();
+        std::printf("| %s | %d | %.1f | %.1f | %.1f | %.1f |\n", c.name, s.rows, s.statement, s.model, s.fitting, open);
+        met = met && open < kTargetMs;
+    }
+    std::printf("\ntarget: every form opening under %.0f ms: %s\n", kTargetMs, met ? "met" : "MISSED");
+    return met ? 0 : 1;
+}
