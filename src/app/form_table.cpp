@@ -2,8 +2,10 @@
 
 #include "app/form_base.h"
 #include "production/daily_listing.h"
+#include "production/intake_traceability.h"
 #include "production/slaughter_lists.h"
 #include "production/slaughter_recording.h"
+#include "production/slaughter_traceability.h"
 #include "production/slaughter_tracking.h"
 #include "production/weekend_carryover.h"
 
@@ -29,6 +31,10 @@ const std::vector<FormEntry> kForms = {
     {"SpkLargeButton16", [](QWidget *) { return perPress(Form17); }, "Vágásra adás nyomonkövetés",
      " -= Vágásra adás nyomonkövetés =- ", true},
     {"SpkLargeButton18", [](QWidget *) { return perPress(Form18); }, "Listák", " -= VágásListák =- ", true},
+    // Behind SpkTab8, which no user level shows.
+    {"SpkLargeButton21", [](QWidget *) { return perPress(Form22); }, "Nyomonkövetés - élőállat átvétel",
+     " -= Nyomonkövetés - élőállat átvétel =- ", true},
+    {"SpkLargeButton22", [](QWidget *) { return perPress(Form23); }, "Nyomonkövetés - vágásra adás", nullptr, true},
     {"SpkLargeButton23", [](QWidget *) { return perPress(Form24); }, "Napi vágás kiírás", " -= Napi vágás kiírás =- ",
      true},
     {"SpkLargeButton27", [](QWidget *) { return perPress(Form30); }, "Hétvégére maradó tételek",

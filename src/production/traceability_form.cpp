@@ -1,0 +1,74 @@
+#include "production/traceability_form.h"
+
+#include "app/guarded.h"
+#include "app/sql.h"
+#include "app/text_table_model.h"
+#include "production/form_style.h"
+#include "production/form_widgets.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TraceabilityForm::TraceabilityForm(const QString &formName, const QString &titlePanel, QWidget *parent)
+    : FormBase(parent), m_rows(new TextTableModel(this))
+{
+    setObjectName(formName);
+    setStayOnTop(true);
+    resize(1180, 800);
+
+    QLabel *title = makeTitlePanel(titlePanel);
+
+    auto *preview = new QFrame(this);
+    preview->setFrameShape(QFrame::StyledPanel);
+    frPreview1 = preview;
+    frPreview1->setObjectName(QStringLiteral("frPreview1"));
+
+    Edit1 = plainEdit(QStringLiteral("Edit1"), this);
+    Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Időszak:"), Edit1, this);
+    Label2 = new QLabel(QStringLiteral("* formátum: YYYY, vagy YYYY-MM,"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = new QLabel(QStringLiteral("vagy YYYY-MM-DD!"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    for (QLabel *hint : {Label2, Label3})
+        FormStyle::setTextColor(hint, FormStyle::red);
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Keres"), this);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Nyomtat"), this);
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(Label1);
+    side->addWidget(Edit1);
+    side->addWidget(Label2);
+    side->addWidget(Label3);
+    side->addSpacing(12);
+    side->addWidget(BitBtn1);
+    side->addWidget(BitBtn2);
+    side->addStretch(1);
+    auto *body = new QHBoxLayout;
+    body->addWidget(frPreview1, 1);
+    body->addLayout(side);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(body, 1);
+
+    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TraceabilityForm::BitBtn1Click);
+    // Enter in "Időszak:" (Edit1KeyDown) searches as "Keres" does.
+    guardedConnect(Edit1, &QLineEdit::returnPressed, this, &TraceabilityForm::BitBtn1Click);
+    connect(this, &FormBase::userActivated, this, &TraceabilityForm::FormActivate);
+}
+
+void TraceabilityForm::showEvent(QShowEvent *event)
+{
+    FormBase::showEvent(event);
+    FormActivate();
+}
+
+void TraceabilityForm::FormActivate() { Edit1->setFocus(); }
+
+void TraceabilityForm::BitBtn1Click()
+{
+    Sql q = rows(Edit1->text());
+    m_rows->load(q);
+}

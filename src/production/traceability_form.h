@@ -1,0 +1,43 @@
+// What the two traceability report forms share: a period, "Keres", and the report shown inside the form.
+#pragma once
+
+#include "app/form_base.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class Sql;
+class TextTableModel;
+
+class TraceabilityForm : public FormBase
+{
+    Q_OBJECT
+public:
+    void BitBtn1Click(); // "Keres" (and Enter in "Időszak:"): the period's report in the form
+
+    // The rows of the last search, as the report prints them.
+    const TextTableModel *reportRows() const { return m_rows; }
+
+protected:
+    // titlePanel: the object name of the form's title panel.
+    TraceabilityForm(const QString &formName, const QString &titlePanel, QWidget *parent);
+
+    // The period's rows ("YYYY", "YYYY-MM" or "YYYY-MM-DD" as typed).
+    virtual Sql rows(const QString &period) = 0;
+    virtual QString templateName() const = 0;
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormActivate();
+
+    QWidget *frPreview1;
+    QLabel *Label1;
+    QLineEdit *Edit1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QPushButton *BitBtn1;
+    QPushButton *BitBtn2;
+    TextTableModel *m_rows;
+};
