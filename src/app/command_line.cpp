@@ -2,10 +2,12 @@
 
 #include "app/app_error.h"
 #include "app/database.h"
+#include "app/printing/render_command.h"
 #include "app/schema_migrator.h"
 #include "app/settings.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -62,6 +64,15 @@ std::optional<int> runTool(int argc, char **argv)
         QStringList args = QCoreApplication::arguments();
         args.removeFirst();
         return migrate(args);
+    }
+    if (tool == "--render") {
+        // Drawing text needs the font machinery of a GUI application, not a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QStringList args = QGuiApplication::arguments();
+        args.remove(0, 2);
+        return RenderCommand::run(args);
     }
     return std::nullopt;
 }
