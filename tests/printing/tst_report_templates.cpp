@@ -19,10 +19,10 @@ using namespace Printing;
 
 namespace {
 
-const char *const GoodTemplate = R"(<report>
+const char *const GoodTemplate = R"lrf(<report>
   <band type="master" height="5"><text x="0" y="0" w="50" h="5">[nev]</text></band>
 </report>
-)";
+)lrf";
 
 void write(const QString &path, const QByteArray &text)
 {
