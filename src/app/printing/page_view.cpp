@@ -19,8 +19,7 @@ void PageView::setDocument(const ReportDocument *document)
     m_document = document;
     m_cache.clear();
     m_highlightPage = -1;
-    updateGeometry();
-    adjustSize();
+    setMinimumSize(sizeHint());
     update();
 }
 
@@ -28,7 +27,7 @@ void PageView::setPixelsPerMm(double pxPerMm)
 {
     m_pxPerMm = std::clamp(pxPerMm, 0.5, 20.0);
     m_cache.clear();
-    adjustSize();
+    setMinimumSize(sizeHint());
     update();
 }
 

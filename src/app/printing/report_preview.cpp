@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -35,6 +36,8 @@ ReportPreview::ReportPreview(QWidget *parent)
     layout->addWidget(m_toolBar);
     layout->addWidget(m_scroll, 1);
     m_scroll->setWidget(m_view);
+    m_scroll->setWidgetResizable(true); // the pages' view is at least as large as the room, and scrolls beyond
+    m_scroll->viewport()->installEventFilter(this); // the pages fit the room the preview really has
     m_scroll->setAlignment(Qt::AlignHCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -70,18 +73,18 @@ ReportPreview::ReportPreview(QWidget *parent)
     for (int percent : ZoomSteps)
         m_zoom->addItem(QStringLiteral("%1%").arg(percent), percent);
     m_toolBar->addWidget(m_zoom);
-    action("ZoomOutAction", QStyle::SP_ArrowDown, QStringLiteral("Kicsinyítés"), [this] {
+    action("ZoomOutAction", QStyle::SP_ArrowDown, QString(), [this] {
         int next = ZoomSteps[0];
         for (int percent : ZoomSteps)
             if (percent < zoomPercent())
                 next = percent;
         setZoomPercent(next);
-    });
-    action("ZoomInAction", QStyle::SP_ArrowUp, QStringLiteral("Nagyítás"), [this] {
+    })->setToolTip(QStringLiteral("Kicsinyítés"));
+    action("ZoomInAction", QStyle::SP_ArrowUp, QString(), [this] {
         for (int percent : ZoomSteps)
             if (percent > zoomPercent())
                 return setZoomPercent(percent);
-    });
+    })->setToolTip(QStringLiteral("Nagyítás"));
     m_toolBar->addSeparator();
     m_toolBar->addWidget(new QLabel(QStringLiteral(" Keresés: "), this));
     m_find->setObjectName(QStringLiteral("FindEdit"));
@@ -126,7 +129,10 @@ int ReportPreview::pageCount() const { return m_document ? m_document->pageCount
 
 int ReportPreview::currentPage() const
 {
-    return m_view->pageAt(m_scroll->verticalScrollBar()->value() + m_scroll->viewport()->height() / 3);
+    const QScrollBar *bar = m_scroll->verticalScrollBar();
+    if (bar->maximum() > 0 && bar->value() >= bar->maximum()) // scrolled to the end: the last page is in view
+        return std::max(0, pageCount() - 1);
+    return m_view->pageAt(bar->value() + PageView::Gap);
 }
 
 void ReportPreview::goToPage(int page)
@@ -165,7 +171,9 @@ void ReportPreview::refit()
     if (!m_document || m_fit == Fit::None)
         return;
     const QSizeF paper = m_document->paperMm();
-    const QSize room = m_scroll->viewport()->size() - QSize(2 * PageView::Gap, 2 * PageView::Gap);
+    // The room beside a vertical scroll bar, whether it shows yet or not, so fitting does not flip it on and off.
+    const int bar = m_scroll->verticalScrollBar()->isVisible() ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize room = m_scroll->viewport()->size() - QSize(2 * PageView::Gap + bar + 2, 2 * PageView::Gap);
     double pxPerMm = room.width() / paper.width();
     if (m_fit == Fit::Page)
         pxPerMm = std::min(pxPerMm, room.height() / paper.height());
@@ -176,15 +184,15 @@ void ReportPreview::applyZoom(double pxPerMm)
 {
     const int page = currentPage();
     m_view->setPixelsPerMm(pxPerMm);
-    m_view->resize(std::max(m_view->sizeHint().width(), m_scroll->viewport()->width()), m_view->sizeHint().height());
+    m_scroll->widget()->adjustSize(); // the scroll range follows now, not after the next layout pass
     goToPage(page);
 }
 
-void ReportPreview::resizeEvent(QResizeEvent *event)
+bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    refit();
-    m_view->resize(std::max(m_view->sizeHint().width(), m_scroll->viewport()->width()), m_view->sizeHint().height());
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        refit();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportPreview::syncControls()

@@ -47,7 +47,7 @@ public:
     QToolBar *toolBar() const { return m_toolBar; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class Fit { None, Width, Page };
