@@ -1,8 +1,12 @@
 // What a form calls to print a report template: one line to preview, print or save the form's rows.
 //
 //   Reports::preview(this, "vagas.lrf", DBGrid1->rows(), {{"osszesen", Label1->text()}});
-//   Reports::print("kobzas.lrf", ZQuery16rows, variables, 2);         // default printer, 2 copies
-//   Reports::exportPdf("napivagas.lrf", rows, variables, pdfPath);
+//   Reports::preview(this, "kobzas.lrf", ReportRows(query), [this](const QString &name) {
+//       return name == "bdatum" ? std::optional<QString>(Edit1->text()) : std::nullopt; });
+//   Reports::print("hetvege.lrf", DBGrid1->rows(), {}, 2);            // default printer, 2 copies
+//   Reports::exportPdf("napivagas.lrf", DBGrid1->rows(), variables, pdfPath);
+//
+// A second data set: auto doc = Reports::open(...); doc->setSecondRows(...); Reports::preview(this, doc);
 //
 // The template is read from the templates folder beside the executable at the moment of the call. A
 // missing or malformed template throws AppError naming the file (and the line at fault); inside a guarded
