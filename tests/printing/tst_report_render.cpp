@@ -134,14 +134,13 @@ private slots:
     // Every band in its place and order; variables answered by the form, an unanswered one empty.
     void fieldsVariablesAndTotalsInOrder()
     {
-        const ReportVariables variables([](const QString &name) -> std::optional<QString> {
+        const auto document = Reports::open(QStringLiteral("savok.lrf"), people(3), [](const QString &name) -> std::optional<QString> {
             if (name == QLatin1String("bdatum"))
                 return QStringLiteral("2024-03-05");
             if (name == QLatin1String("fejlec"))
                 return QStringLiteral("Veltamar");
             return std::nullopt;
         });
-        const auto document = Reports::open(QStringLiteral("savok.lrf"), people(3), variables);
         document->setSecondRows(ReportRows({QStringLiteral("kategoria"), QStringLiteral("db")},
                                            {{"I. osztály", "12"}, {"II. osztály", "30"}}));
         ReportOutput::writePdf(*document, pdf);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 class ReportVariables
@@ -16,7 +17,11 @@ public:
     using Lookup = std::function<std::optional<QString>(const QString &name)>;
 
     ReportVariables() = default;
-    ReportVariables(Lookup lookup) : m_lookup(std::move(lookup)) {} // NOLINT: a form passes its lambda
+    // The form's lambda, passed as it is: [this](const QString &name) -> std::optional<QString> {...}
+    template <typename F, typename = std::enable_if_t<std::is_invocable_r_v<std::optional<QString>, F, const QString &>>>
+    ReportVariables(F lookup) : m_lookup(std::move(lookup)) // NOLINT: implicit, so the lambda is the argument
+    {
+    }
     // Fixed answers: {{"osszesen", Label1->text()}, {"bdatum", Edit5->text()}}; names compare
     // case-insensitively, as field names do.
     ReportVariables(std::initializer_list<std::pair<QString, QString>> values);
