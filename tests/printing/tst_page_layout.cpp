@@ -15,15 +15,6 @@
 
 namespace {
 
-QStringList lines(const QString &text)
-{
-    QStringList out;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty())
-            out << line.simplified();
-    return out;
-}
-
 } // namespace
 
 class TestPageLayout : public QObject
@@ -61,7 +52,7 @@ private slots:
         layout.exportPdf(pdf);
 
         QCOMPARE(PdfReader::pageCount(pdf), 1);
-        const QStringList l = lines(PdfReader::text(pdf));
+        const QStringList l = PdfReader::lines(PdfReader::text(pdf));
         QCOMPARE(l.first(), contract ? QStringLiteral("Veltamar Kft. BÉRVÁGÁS") : QStringLiteral("Veltamar Kft."));
         QVERIFY(l.contains(QStringLiteral("Megnevezés: Sertés vékonybél")));
         QVERIFY(l.contains(QStringLiteral("Dátum: 2024.03.05.")));
@@ -139,7 +130,7 @@ private slots:
         QCOMPARE(PdfReader::pageCount(pdf), copies);
         const QStringList pages = PdfReader::pages(pdf);
         for (const QString &page : pages)
-            QVERIFY(lines(page).contains(QStringLiteral("Megnevezés: Példány")));
+            QVERIFY(PdfReader::lines(page).contains(QStringLiteral("Megnevezés: Példány")));
     }
 
     void noDefaultPrinterSaysSo()

@@ -1,6 +1,7 @@
 // vezerlopult --render: template authors render a template from CSV files to PDF without the program's
 // windows or database.
 #include "support/pdf_reader.h"
+#include "support/template_folder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -30,13 +31,6 @@ Run render(const QStringList &args)
     return r;
 }
 
-void write(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
 const char *const Template = R"lrf(<report page="A5">
   <band type="title" height="8"><text x="0" y="0" w="100" h="8" bold="true">[cim] ([nincs])</text></band>
   <band type="master" height="6"><text x="0" y="0" w="100" h="6">[nev]: [db]</text></band>
@@ -44,15 +38,6 @@ const char *const Template = R"lrf(<report page="A5">
   <band type="summary" height="6"><text x="0" y="0" w="100" h="6">Összesen [SUM(db)]</text></band>
 </report>
 )lrf";
-
-QStringList lines(const QString &text)
-{
-    QStringList out;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty())
-            out << line.simplified();
-    return out;
-}
 
 } // namespace
 
@@ -67,10 +52,10 @@ class TestRenderCommand : public QObject
 private slots:
     void initTestCase()
     {
-        write(path("t.lrf"), Template);
-        write(path("rows.csv"), "nev,db\n\"Kiss, Ödön\",2\nŰr Éva,3\n");
-        write(path("rows2.csv"), "tetel\nfőtt\n");
-        write(path("bad.csv"), "nev,db\n\"nyitott,1\n");
+        writeFile(path("t.lrf"), Template);
+        writeFile(path("rows.csv"), "nev,db\n\"Kiss, Ödön\",2\nŰr Éva,3\n");
+        writeFile(path("rows2.csv"), "tetel\nfőtt\n");
+        writeFile(path("bad.csv"), "nev,db\n\"nyitott,1\n");
     }
 
     void rendersTemplateFromCsvToPdf()
@@ -78,7 +63,7 @@ private slots:
         const Run r = render({path("t.lrf"), "--rows", path("rows.csv"), "--rows2", path("rows2.csv"), "--var",
                               "cim=Próba = 1", "--pdf", path("out.pdf")});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(lines(PdfReader::text(path("out.pdf"))),
+        QCOMPARE(PdfReader::lines(PdfReader::text(path("out.pdf"))),
                  (QStringList{"Próba = 1 ()", "Kiss, Ödön: 2", "Űr Éva: 3", "* főtt", "Összesen 5"}));
     }
 

@@ -6,6 +6,7 @@
 #include "app/printing/reports.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
+#include "support/template_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,16 +76,12 @@ class TestReportPreview : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir base;
+    TemplateFolder folder;
 
 private slots:
     void initTestCase()
     {
-        AppPaths::setBaseDir(base.path());
-        QVERIFY(QDir(base.path()).mkpath(QStringLiteral("templates")));
-        QFile f(AppPaths::templatesDir() + QStringLiteral("havi.lrf"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(ListTemplate);
+        folder.add(QStringLiteral("havi.lrf"), ListTemplate);
     }
 
     // The form's call shows the window maximised and returns only when the user closes it; meanwhile the
@@ -166,7 +163,7 @@ private slots:
     // Saving from the preview writes the report as it is shown.
     void savesPdf()
     {
-        const QString pdf = base.filePath(QStringLiteral("mentett"));
+        const QString pdf = folder.filePath(QStringLiteral("mentett"));
         ReportPreview preview;
         preview.setDocument(Reports::open(QStringLiteral("havi.lrf"), rows(60), {{QStringLiteral("honap"), QStringLiteral("május")}}));
         whenOpen<QFileDialog>(this, [&](QFileDialog *dialog) {

@@ -7,6 +7,7 @@
 #include "app/printing/reports.h"
 #include "app/sql.h"
 #include "support/pdf_reader.h"
+#include "support/template_folder.h"
 #include "support/test_database.h"
 
 #include <QDir>
@@ -74,13 +75,6 @@ const char *const StretchTemplate = R"lrf(<report page="A5" margins="10 10 10 10
 </report>
 )lrf";
 
-void write(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
 ReportRows people(int count)
 {
     QList<QStringList> rows;
@@ -100,33 +94,22 @@ ReportRows list(int count)
 }
 
 // The lines of a page's text that are not empty, each simplified.
-QStringList lines(const QString &page)
-{
-    QStringList out;
-    for (const QString &line : page.split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty())
-            out << line.simplified();
-    return out;
-}
-
 } // namespace
 
 class TestReportRender : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir base;
+    TemplateFolder folder;
     QString pdf;
 
 private slots:
     void initTestCase()
     {
-        AppPaths::setBaseDir(base.path());
-        QVERIFY(QDir(base.path()).mkpath(QStringLiteral("templates")));
-        write(AppPaths::templatesDir() + QStringLiteral("savok.lrf"), BandsTemplate);
-        write(AppPaths::templatesDir() + QStringLiteral("lista.lrf"), ListTemplate);
-        write(AppPaths::templatesDir() + QStringLiteral("nyujtott.lrf"), StretchTemplate);
-        pdf = base.filePath(QStringLiteral("out.pdf"));
+        folder.add(QStringLiteral("savok.lrf"), BandsTemplate);
+        folder.add(QStringLiteral("lista.lrf"), ListTemplate);
+        folder.add(QStringLiteral("nyujtott.lrf"), StretchTemplate);
+        pdf = folder.filePath(QStringLiteral("out.pdf"));
     }
 
     void cleanup() { QFile::remove(pdf); }
@@ -146,7 +129,7 @@ private slots:
         ReportOutput::writePdf(*document, pdf);
 
         QCOMPARE(PdfReader::pageCount(pdf), 1);
-        QCOMPARE(lines(PdfReader::text(pdf)), (QStringList{
+        QCOMPARE(PdfReader::lines(PdfReader::text(pdf)), (QStringList{
                                                   "Fejléc: Veltamar",
                                                   "Vágás 2024-03-05||",
                                                   "Tenyésztő Súly",
@@ -190,7 +173,7 @@ private slots:
         QCOMPARE(pages.size(), count);
         int next = 1;
         for (int p = 0; p < count; ++p) {
-            const QStringList l = lines(pages.at(p));
+            const QStringList l = PdfReader::lines(pages.at(p));
             int at = 0;
             if (p == 0) {
                 QCOMPARE(l.at(at++), QStringLiteral("Napi vágás"));
@@ -226,7 +209,7 @@ private slots:
         Reports::exportPdf(QStringLiteral("lista.lrf"), ReportRows({"sorszam", "nev", "db", "suly"}, {}),
                            ReportVariables(), pdf);
         QCOMPARE(PdfReader::pageCount(pdf), 1);
-        const QStringList l = lines(PdfReader::text(pdf));
+        const QStringList l = PdfReader::lines(PdfReader::text(pdf));
         QCOMPARE(l.mid(0, 4), (QStringList{"Napi vágás", "Nap:", "Sorszám Tenyésztő Darab Súly (kg)", "Összesen: 0 0"}));
         QVERIFY(l.at(4).endsWith(QStringLiteral("1/1. oldal")));
     }
@@ -244,7 +227,7 @@ private slots:
         QFETCH(QString, value);
         Reports::exportPdf(QStringLiteral("lista.lrf"), ReportRows({"sorszam", "nev", "db", "suly"}, {{"1", value, "1", "1"}}),
                            {{QStringLiteral("nap"), QStringLiteral("hétfő")}}, pdf);
-        const QStringList l = lines(PdfReader::text(pdf));
+        const QStringList l = PdfReader::lines(PdfReader::text(pdf));
         QCOMPARE(l.at(3), QStringLiteral("1 %1 1 1").arg(value));
     }
 
@@ -285,7 +268,7 @@ private slots:
         if (throughGrid)
             grid.load(q);
         Reports::exportPdf(QStringLiteral("lista.lrf"), throughGrid ? ReportRows(grid.rows()) : ReportRows(q), {}, pdf);
-        const QStringList l = lines(PdfReader::text(pdf));
+        const QStringList l = PdfReader::lines(PdfReader::text(pdf));
         QCOMPARE(l.mid(3, 3), (QStringList{"S-1 Ödön 2 12.50", "S-2 Éva 3 3.25", "Összesen: 5 15.75"}));
         if (throughGrid)
             QCOMPARE(grid.rows()->rowCount(), 2); // the grid keeps its rows

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/template_folder.h"
+
 #include <QtTest>
 
 using namespace Printing;
@@ -23,13 +25,6 @@ const char *const GoodTemplate = R"lrf(<report>
   <band type="master" height="5"><text x="0" y="0" w="50" h="5">[nev]</text></band>
 </report>
 )lrf";
-
-void write(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
 
 QString evaluate(const QString &source, const ReportRows &rows, int row, const ReportVariables &variables)
 {
@@ -50,14 +45,12 @@ class TestReportTemplates : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir base;
+    TemplateFolder folder;
 
 private slots:
     void initTestCase()
     {
-        AppPaths::setBaseDir(base.path());
-        QVERIFY(QDir(base.path()).mkpath(QStringLiteral("templates")));
-        write(AppPaths::templatesDir() + QStringLiteral("jo.lrf"), GoodTemplate);
+        folder.add(QStringLiteral("jo.lrf"), GoodTemplate);
     }
 
     // The templates folder beside the executable, however the path to it was put together.
@@ -121,7 +114,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, message);
         QFETCH(QString, detail);
-        write(AppPaths::templatesDir() + QStringLiteral("hibas.lrf"), text);
+        folder.add(QStringLiteral("hibas.lrf"), text);
         try {
             Reports::open(QStringLiteral("hibas.lrf"));
             QFAIL("a malformed template was accepted");
@@ -227,7 +220,7 @@ private slots:
         QFETCH(QStringList, columns);
         QFETCH(QStringList, cells);
         QTemporaryDir dir;
-        write(dir.filePath(QStringLiteral("r.csv")), csv);
+        writeFile(dir.filePath(QStringLiteral("r.csv")), csv);
         const ReportRows rows = ReportRows::fromCsv(dir.filePath(QStringLiteral("r.csv")));
         QCOMPARE(rows.columns(), columns);
         QStringList got;
@@ -251,7 +244,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("r.csv"));
-        write(path, csv);
+        writeFile(path, csv);
         try {
             ReportRows::fromCsv(path);
             QFAIL("a faulty CSV was accepted");

@@ -41,6 +41,15 @@ QStringList pages(const QString &pdf)
     return out;
 }
 
+QStringList lines(const QString &text)
+{
+    QStringList out;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            out << line.simplified();
+    return out;
+}
+
 QList<Word> words(const QString &pdf, int page)
 {
     const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),

@@ -14,6 +14,8 @@ int pageCount(const QString &pdf);
 QString text(const QString &pdf, int page = 0);
 // The text of each page, in order.
 QStringList pages(const QString &pdf);
+// The lines of a text that are not blank, their blanks folded: "Dátum   Darab" becomes "Dátum Darab".
+QStringList lines(const QString &text);
 
 // The words of a page with their boxes in millimetres from the page's top-left corner.
 struct Word

@@ -81,7 +81,7 @@ private:
 
     QString elementName() const { return m_xml.name().toString(); }
 
-    void allowOnly(std::initializer_list<const char *> names)
+    void allowOnly(const QList<const char *> &names)
     {
         for (const QXmlStreamAttribute &a : m_xml.attributes()) {
             bool known = false;
@@ -189,13 +189,20 @@ private:
 
     QRectF box() { return QRectF(required("x"), required("y"), required("w"), required("h")); }
 
-    void common(Item &item)
+    // An object's element: only its own attributes, and the ones every object has.
+    Item begin(ItemKind kind, std::initializer_list<const char *> attributes)
     {
+        QList<const char *> allowed{"name", "visible"};
+        allowed.append(QList<const char *>(attributes));
+        allowOnly(allowed);
+        Item item;
+        item.kind = kind;
         item.name = text("name");
         if (!item.name.isEmpty() && m_names.contains(item.name))
             fail(QStringLiteral("A(z) %1 név már szerepel a sablonban.").arg(item.name));
         m_names.insert(item.name);
         item.visible = flag("visible", true);
+        return item;
     }
 
     Band band()
@@ -235,11 +242,8 @@ private:
 
     Item textItem()
     {
-        allowOnly({"name", "visible", "x", "y", "w", "h", "font", "size", "bold", "italic", "underline", "align",
+        Item item = begin(ItemKind::Text, {"x", "y", "w", "h", "font", "size", "bold", "italic", "underline", "align",
                    "valign", "wrap", "border", "border-width", "fill", "color"});
-        Item item;
-        item.kind = ItemKind::Text;
-        common(item);
         item.rect = box();
         item.family = text("font", m_family);
         item.pointSize = number("size", m_size);
@@ -265,10 +269,7 @@ private:
 
     Item lineItem()
     {
-        allowOnly({"name", "visible", "x1", "y1", "x2", "y2", "width", "color"});
-        Item item;
-        item.kind = ItemKind::Line;
-        common(item);
+        Item item = begin(ItemKind::Line, {"x1", "y1", "x2", "y2", "width", "color"});
         item.rect = QRectF(QPointF(required("x1"), required("y1")), QPointF(required("x2"), required("y2")));
         item.lineWidth = number("width", 0.3);
         item.color = color("color", Qt::black);
@@ -278,10 +279,7 @@ private:
 
     Item rectItem()
     {
-        allowOnly({"name", "visible", "x", "y", "w", "h", "border", "border-width", "fill", "color"});
-        Item item;
-        item.kind = ItemKind::Rect;
-        common(item);
+        Item item = begin(ItemKind::Rect, {"x", "y", "w", "h", "border", "border-width", "fill", "color"});
         item.rect = box();
         item.frame = has("border") ? frame() : Frame{true, true, true, true};
         item.lineWidth = number("border-width", 0.3);
@@ -293,10 +291,7 @@ private:
 
     Item imageItem()
     {
-        allowOnly({"name", "visible", "x", "y", "w", "h", "file", "keep-aspect", "border", "border-width"});
-        Item item;
-        item.kind = ItemKind::Image;
-        common(item);
+        Item item = begin(ItemKind::Image, {"x", "y", "w", "h", "file", "keep-aspect", "border", "border-width"});
         item.rect = box();
         item.keepAspect = flag("keep-aspect", true);
         item.frame = frame();
