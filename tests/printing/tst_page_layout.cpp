@@ -1,13 +1,11 @@
 // Page layouts compiled into the program: named objects filled, hidden, pictured and moved by the owning
-// form, printed in copies, and a clear message where the workstation has no default printer.
+// form, and a clear message where the workstation has no default printer.
 #include "app/app_error.h"
 #include "app/printing/page_layout.h"
-#include "app/printing/report_output.h"
 #include "support/pdf_reader.h"
 
 #include <QApplication>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -107,30 +105,6 @@ private slots:
         } catch (const AppError &e) {
             QCOMPARE(e.message(), message);
         }
-    }
-
-    // Copies come out as whole documents, one after the other.
-    void printsCopies_data()
-    {
-        QTest::addColumn<int>("copies");
-        QTest::newRow("one") << 1;
-        QTest::newRow("three") << 3;
-    }
-    void printsCopies()
-    {
-        QFETCH(int, copies);
-        PageLayout layout(QStringLiteral("example"));
-        layout.setText(QStringLiteral("RLLabel1"), QStringLiteral("Példány"));
-        const QString pdf = dir.filePath(QStringLiteral("copies.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setCopyCount(copies);
-        ReportOutput::print(layout.document(), printer);
-        QCOMPARE(PdfReader::pageCount(pdf), copies);
-        const QStringList pages = PdfReader::pages(pdf);
-        for (const QString &page : pages)
-            QVERIFY(PdfReader::lines(page).contains(QStringLiteral("Megnevezés: Példány")));
     }
 
     void noDefaultPrinterSaysSo()

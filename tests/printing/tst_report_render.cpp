@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -247,6 +248,39 @@ private slots:
         QVERIFY(text.startsWith(longText));
         QVERIFY2(top.value("R2") - top.value("R1") > 12, qPrintable(QString::number(top.value("R2") - top.value("R1"))));
         QVERIFY(qAbs(top.value("R3") - top.value("R2") - 6) < 0.5);
+    }
+
+    // Printing sends whole copies one after the other, of the pages chosen in the print dialog.
+    void printsChosenPagesInCopies_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("from"); // 0: all pages
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("pageNumbers");
+        QTest::newRow("all") << 1 << 0 << 0 << QStringList{"1/3.", "2/3.", "3/3."};
+        QTest::newRow("two copies") << 2 << 0 << 0 << QStringList{"1/3.", "2/3.", "3/3.", "1/3.", "2/3.", "3/3."};
+        QTest::newRow("pages 2 to 3") << 1 << 2 << 3 << QStringList{"2/3.", "3/3."};
+        QTest::newRow("page 2 twice") << 2 << 2 << 2 << QStringList{"2/3.", "2/3."};
+    }
+    void printsChosenPagesInCopies()
+    {
+        QFETCH(int, copies);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, pageNumbers);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setCopyCount(copies);
+        if (from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(from, to);
+        }
+        ReportOutput::print(*Reports::open(QStringLiteral("lista.lrf"), list(130)), printer);
+        QStringList printed;
+        for (const QString &page : PdfReader::pages(pdf))
+            printed << PdfReader::lines(page).last().section(QLatin1Char(' '), -2, -2);
+        QCOMPARE(printed, pageNumbers);
     }
 
     // Rows come as the form holds them: an executed statement (decimals in their scale) or a grid.

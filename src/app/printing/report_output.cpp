@@ -17,17 +17,19 @@ namespace {
 
 constexpr double MmPerInch = 25.4;
 
-// Draws every page, copies times; false when the device would not start.
-bool paintAll(const ReportDocument &document, QPagedPaintDevice &device, int resolution, int copies)
+// Draws pages first to last (0-based), copies times; false when the device would not start.
+bool paintPages(const ReportDocument &document, QPagedPaintDevice &device, int resolution, int first, int last,
+                int copies)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const int pages = document.pageCount();
+    bool started = false;
     for (int copy = 0; copy < copies; ++copy)
-        for (int page = 0; page < pages; ++page) {
-            if (copy > 0 || page > 0)
+        for (int page = first; page <= last; ++page) {
+            if (started)
                 device.newPage();
+            started = true;
             document.paintPage(painter, page, resolution / MmPerInch);
         }
     return painter.end();
@@ -46,7 +48,7 @@ void writePdf(const ReportDocument &document, const QString &path)
     writer.setResolution(1200);
     writer.setCreator(QStringLiteral("Vezérlőpult"));
     writer.setTitle(document.name());
-    if (!paintAll(document, writer, writer.resolution(), 1) || !file.commit())
+    if (!paintPages(document, writer, writer.resolution(), 0, document.pageCount() - 1, 1) || !file.commit())
         throw AppError(QStringLiteral("A PDF fájl nem írható: %1").arg(path), file.errorString());
 }
 
@@ -60,7 +62,12 @@ void print(const ReportDocument &document, QPrinter &printer)
     const bool repeat = !printer.supportsMultipleCopies();
     if (repeat)
         printer.setCopyCount(1);
-    const bool done = paintAll(document, printer, printer.resolution(), repeat ? copies : 1);
+    int first = 0, last = document.pageCount() - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) { // chosen in the print dialog
+        first = std::min(printer.fromPage() - 1, last);
+        last = std::min(printer.toPage() - 1, last);
+    }
+    const bool done = paintPages(document, printer, printer.resolution(), first, last, repeat ? copies : 1);
     if (repeat)
         printer.setCopyCount(copies);
     if (!done || printer.printerState() == QPrinter::Error)
@@ -85,6 +92,7 @@ bool printWithDialog(const ReportDocument &document, QWidget *parent, int copies
     printer.setCopyCount(std::max(1, copies));
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
+    dialog.setMinMax(1, document.pageCount());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     print(document, printer);
