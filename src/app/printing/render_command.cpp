@@ -27,12 +27,12 @@ int usage(const QString &why)
 
 int run(const QStringList &args)
 {
-    if (args.isEmpty() || args.first().startsWith(QStringLiteral("--")))
+    if (args.size() < 2 || args.at(1).startsWith(QStringLiteral("--")))
         return usage(QStringLiteral("Hiányzik a sablon."));
-    const QString templateName = args.first();
+    const QString templateName = args.at(1);
     QString rowsPath, rows2Path, pdfPath;
     QHash<QString, QString> variables;
-    for (int i = 1; i < args.size(); ++i) {
+    for (int i = 2; i < args.size(); ++i) {
         const QString &option = args.at(i);
         if (i + 1 >= args.size())
             return usage(QStringLiteral("Hiányzik a(z) %1 értéke.").arg(option));

@@ -5,7 +5,7 @@
 
 namespace RenderCommand {
 
-// args: TEMPLATE --rows FILE.csv [--rows2 FILE.csv] [--var name=value ...] --pdf OUT.pdf
+// args: --render TEMPLATE --rows FILE.csv [--rows2 FILE.csv] [--var name=value ...] --pdf OUT.pdf
 // Returns the exit code: 0 done, 1 the template, a CSV or the PDF failed, 2 wrong arguments.
 int run(const QStringList &args);
 
