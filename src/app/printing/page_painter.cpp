@@ -101,7 +101,7 @@ void paintItem(QPainter &painter, const Item &item, const QString &text, QPointF
     const double inset = item.frame.any() ? TextInset * pxPerMm : 0;
     painter.setFont(fontOf(item));
     painter.setPen(item.color);
-    painter.drawText(r.adjusted(inset, 0, -inset, 0), textFlags(item), text);
+    painter.drawText(r.adjusted(inset, inset, -inset, -inset), textFlags(item), text);
 }
 
 double wrappedHeight(const Item &item, const QString &text)
@@ -112,7 +112,7 @@ double wrappedHeight(const Item &item, const QString &text)
     const QFontMetricsF metrics(fontOf(item), &device);
     const QRectF needed = metrics.boundingRect(QRectF(0, 0, (item.rect.width() - inset) * pxPerMm, 1e6),
                                                textFlags(item), text.isEmpty() ? QStringLiteral(" ") : text);
-    return needed.height() / pxPerMm;
+    return needed.height() / pxPerMm + inset;
 }
 
 } // namespace Printing
