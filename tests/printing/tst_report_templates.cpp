@@ -74,7 +74,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("detail");
         QTest::newRow("XML broken") << QByteArray("<report>\n<band type=\"title\" height=\"5\">\n<text x=\"0\" y=\"0\" w=\"5\" h=\"5\">\n</band>")
-                                    << "A nyomtatási sablon hibás: hibas.lrf, 4. sor" << "";
+                                    << "A nyomtatási sablon hibás: hibas.lrf, 4. sor" << "Az XML szerkezete hibás: ";
         QTest::newRow("not a template") << QByteArray("<html/>") << "A nyomtatási sablon hibás: hibas.lrf, 1. sor"
                                         << "A gyökérelem <html>, nem <report>.";
         QTest::newRow("unknown element")

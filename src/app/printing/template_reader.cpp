@@ -36,7 +36,7 @@ public:
     {
         Template t;
         if (!m_xml.readNextStartElement())
-            fail(m_xml.hasError() ? m_xml.errorString() : QStringLiteral("A fájl nem tartalmaz <report> elemet."));
+            fail(m_xml.hasError() ? xmlFault() : QStringLiteral("A fájl nem tartalmaz <report> elemet."));
         if (m_xml.name() != QLatin1String("report"))
             fail(QStringLiteral("A gyökérelem <%1>, nem <report>.").arg(m_xml.name()));
         allowOnly({"page", "orientation", "margins", "font", "size"});
@@ -64,7 +64,7 @@ public:
             }
         }
         if (m_xml.hasError())
-            fail(m_xml.errorString());
+            fail(xmlFault());
         const double bodyHeight = t.page.paperMm().height() - t.page.margins.top() - t.page.margins.bottom();
         if (bodyHeight < 20 || t.page.bodyWidthMm() < 20)
             throw Fault{1, QStringLiteral("A margók nem hagynak helyet a lapon.")};
@@ -73,6 +73,8 @@ public:
 
 private:
     [[noreturn]] void fail(const QString &reason) { throw Fault{m_xml.lineNumber(), reason}; }
+
+    QString xmlFault() const { return QStringLiteral("Az XML szerkezete hibás: %1").arg(m_xml.errorString()); }
 
     [[noreturn]] void unknownElement()
     {
