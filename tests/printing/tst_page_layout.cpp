@@ -80,11 +80,16 @@ private slots:
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown name") << "text RLLabel99" << "Nincs RLLabel99 nevű elem ezen a nyomtatványon: example.lrf";
-        QTest::newRow("text into a picture") << "text RLImage1" << "A(z) RLImage1 elem nem szöveg: example.lrf";
-        QTest::newRow("picture into a text") << "image RLLabel1" << "A(z) RLLabel1 elem nem kép: example.lrf";
-        QTest::newRow("unreadable picture") << "file RLImage1" << "A kép nem olvasható be: /nincs/QRcode.bmp";
-        QTest::newRow("no such layout") << "layout" << "A nyomtatási sablon nem található: nincsilyen.lrf";
+        QTest::newRow("unknown name") << "text RLLabel99"
+                                      << "Nincs RLLabel99 nevű elem ezen a nyomtatványon: example.lrf";
+        QTest::newRow("text into a picture") << "text RLImage1"
+                                             << "A(z) RLImage1 elem nem szöveg: example.lrf";
+        QTest::newRow("picture into a text") << "image RLLabel1"
+                                             << "A(z) RLLabel1 elem nem kép: example.lrf";
+        QTest::newRow("unreadable picture") << "file RLImage1"
+                                            << "A kép nem olvasható be: /nincs/QRcode.bmp";
+        QTest::newRow("no such layout") << "layout"
+                                        << "A nyomtatási sablon nem található: nincsilyen.lrf";
     }
     void faultsNameTheObjectOrLayout()
     {
@@ -116,7 +121,8 @@ private slots:
             layout.print(2);
             QFAIL("printing without a printer reported nothing");
         } catch (const AppError &e) {
-            QCOMPARE(e.message(), QStringLiteral("Nincs alapértelmezett nyomtató beállítva ezen a gépen, a nyomtatás elmaradt."));
+            QCOMPARE(e.message(),
+                     QStringLiteral("Nincs alapértelmezett nyomtató beállítva ezen a gépen, a nyomtatás elmaradt."));
         }
     }
 

@@ -75,11 +75,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no PDF named") << QStringList{path("t.lrf"), "--rows", path("rows.csv")} << 2
                                       << "A --rows és a --pdf kötelező.";
-        QTest::newRow("variable without value") << QStringList{path("t.lrf"), "--var", "cim"} << 2
-                                                << "A --var értéke név=érték alakú, nem \"cim\".";
-        QTest::newRow("unknown option") << QStringList{path("t.lrf"), "--lap", "1"} << 2 << "Ismeretlen kapcsoló: --lap";
-        QTest::newRow("missing template") << QStringList{"nincs.lrf", "--rows", path("rows.csv"), "--pdf", path("x.pdf")}
-                                          << 1 << "A nyomtatási sablon nem található: nincs.lrf";
+        QTest::newRow("variable without value")
+            << QStringList{path("t.lrf"), "--var", "cim"} << 2 << "A --var értéke név=érték alakú, nem \"cim\".";
+        QTest::newRow("unknown option") << QStringList{path("t.lrf"), "--lap", "1"} << 2
+                                        << "Ismeretlen kapcsoló: --lap";
+        QTest::newRow("missing template")
+            << QStringList{"nincs.lrf", "--rows", path("rows.csv"), "--pdf", path("x.pdf")} << 1
+            << "A nyomtatási sablon nem található: nincs.lrf";
         QTest::newRow("malformed CSV") << QStringList{path("t.lrf"), "--rows", path("bad.csv"), "--pdf", path("x.pdf")}
                                        << 1 << QStringLiteral("A CSV fájl hibás: %1, 2. sor").arg(path("bad.csv"));
     }

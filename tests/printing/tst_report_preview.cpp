@@ -48,8 +48,7 @@ void trigger(QWidget *root, const char *action)
 }
 
 // Runs body on the modal dialog of type T as soon as it is open (it opens inside the call under test).
-template <typename T>
-void whenOpen(QObject *context, std::function<void(T *)> body)
+template <typename T> void whenOpen(QObject *context, std::function<void(T *)> body)
 {
     auto *poll = new QTimer(context);
     QObject::connect(poll, &QTimer::timeout, context, [poll, body] {
@@ -79,10 +78,7 @@ class TestReportPreview : public QObject
     TemplateFolder folder;
 
 private slots:
-    void initTestCase()
-    {
-        folder.add(QStringLiteral("havi.lrf"), ListTemplate);
-    }
+    void initTestCase() { folder.add(QStringLiteral("havi.lrf"), ListTemplate); }
 
     // The form's call shows the window maximised and returns only when the user closes it; meanwhile the
     // user pages through the report.
@@ -109,7 +105,8 @@ private slots:
             checked = true;
         });
         const ReportRows data = rows(130);
-        Reports::preview(nullptr, QStringLiteral("havi.lrf"), data, {{QStringLiteral("honap"), QStringLiteral("2024-03")}});
+        Reports::preview(nullptr, QStringLiteral("havi.lrf"), data,
+                         {{QStringLiteral("honap"), QStringLiteral("2024-03")}});
         QVERIFY(checked);
         QCOMPARE(data.rowCount(), 130);
     }
@@ -126,7 +123,7 @@ private slots:
         QVERIFY(page >= 1);
         QVERIFY(preview.findNext(QStringLiteral("Ödön 100"))); // the only place: found again
         QCOMPARE(preview.currentPage(), page);
-        QVERIFY(preview.findNext(QStringLiteral("Ödön 12")));   // 12, then 120..129 further on
+        QVERIFY(preview.findNext(QStringLiteral("Ödön 12"))); // 12, then 120..129 further on
         QCOMPARE(preview.currentPage(), 0);
         for (int i = 0; i < 10; ++i)
             QVERIFY(preview.findNext(QStringLiteral("Ödön 12")));
@@ -165,7 +162,8 @@ private slots:
     {
         const QString pdf = folder.filePath(QStringLiteral("mentett"));
         ReportPreview preview;
-        preview.setDocument(Reports::open(QStringLiteral("havi.lrf"), rows(60), {{QStringLiteral("honap"), QStringLiteral("május")}}));
+        preview.setDocument(
+            Reports::open(QStringLiteral("havi.lrf"), rows(60), {{QStringLiteral("honap"), QStringLiteral("május")}}));
         whenOpen<QFileDialog>(this, [&](QFileDialog *dialog) {
             dialog->selectFile(pdf);
             QMetaObject::invokeMethod(dialog, "accept");

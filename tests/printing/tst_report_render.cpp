@@ -118,33 +118,34 @@ private slots:
     // Every band in its place and order; variables answered by the form, an unanswered one empty.
     void fieldsVariablesAndTotalsInOrder()
     {
-        const auto document = Reports::open(QStringLiteral("savok.lrf"), people(3), [](const QString &name) -> std::optional<QString> {
-            if (name == QLatin1String("bdatum"))
-                return QStringLiteral("2024-03-05");
-            if (name == QLatin1String("fejlec"))
-                return QStringLiteral("Veltamar");
-            return std::nullopt;
-        });
+        const auto document =
+            Reports::open(QStringLiteral("savok.lrf"), people(3), [](const QString &name) -> std::optional<QString> {
+                if (name == QLatin1String("bdatum"))
+                    return QStringLiteral("2024-03-05");
+                if (name == QLatin1String("fejlec"))
+                    return QStringLiteral("Veltamar");
+                return std::nullopt;
+            });
         document->setSecondRows(ReportRows({QStringLiteral("kategoria"), QStringLiteral("db")},
                                            {{"I. osztály", "12"}, {"II. osztály", "30"}}));
         ReportOutput::writePdf(*document, pdf);
 
         QCOMPARE(PdfReader::pageCount(pdf), 1);
         QCOMPARE(PdfReader::lines(PdfReader::text(pdf)), (QStringList{
-                                                  "Fejléc: Veltamar",
-                                                  "Vágás 2024-03-05||",
-                                                  "Tenyésztő Súly",
-                                                  "1. Tenyésztő 1 101.15",
-                                                  "2. Tenyésztő 2 102.25",
-                                                  "3. Tenyésztő 3 103.35",
-                                                  "Összesen: 3 tétel, 306.75 kg",
-                                                  "Kategóriák",
-                                                  "I. osztály: 12 db",
-                                                  "II. osztály: 30 db",
-                                                  "Mindösszesen: 42 db",
-                                                  "Vége.",
-                                                  "1/1",
-                                              }));
+                                                             "Fejléc: Veltamar",
+                                                             "Vágás 2024-03-05||",
+                                                             "Tenyésztő Súly",
+                                                             "1. Tenyésztő 1 101.15",
+                                                             "2. Tenyésztő 2 102.25",
+                                                             "3. Tenyésztő 3 103.35",
+                                                             "Összesen: 3 tétel, 306.75 kg",
+                                                             "Kategóriák",
+                                                             "I. osztály: 12 db",
+                                                             "II. osztály: 30 db",
+                                                             "Mindösszesen: 42 db",
+                                                             "Vége.",
+                                                             "1/1",
+                                                         }));
     }
 
     // Right-aligned numbers end at their column's right edge whatever their length.
@@ -167,7 +168,8 @@ private slots:
     void pageBreaksRepeatHeadings()
     {
         const int rows = 130;
-        Reports::exportPdf(QStringLiteral("lista.lrf"), list(rows), {{QStringLiteral("nap"), QStringLiteral("2024-03-05")}}, pdf);
+        Reports::exportPdf(QStringLiteral("lista.lrf"), list(rows),
+                           {{QStringLiteral("nap"), QStringLiteral("2024-03-05")}}, pdf);
         const QStringList pages = PdfReader::pages(pdf);
         const int count = PdfReader::pageCount(pdf);
         QVERIFY(count >= 3);
@@ -211,7 +213,8 @@ private slots:
                            ReportVariables(), pdf);
         QCOMPARE(PdfReader::pageCount(pdf), 1);
         const QStringList l = PdfReader::lines(PdfReader::text(pdf));
-        QCOMPARE(l.mid(0, 4), (QStringList{"Napi vágás", "Nap:", "Sorszám Tenyésztő Darab Súly (kg)", "Összesen: 0 0"}));
+        QCOMPARE(l.mid(0, 4),
+                 (QStringList{"Napi vágás", "Nap:", "Sorszám Tenyésztő Darab Súly (kg)", "Összesen: 0 0"}));
         QVERIFY(l.at(4).endsWith(QStringLiteral("1/1. oldal")));
     }
 
@@ -226,7 +229,8 @@ private slots:
     void dataPrintsAsPlainTextWithAccents()
     {
         QFETCH(QString, value);
-        Reports::exportPdf(QStringLiteral("lista.lrf"), ReportRows({"sorszam", "nev", "db", "suly"}, {{"1", value, "1", "1"}}),
+        Reports::exportPdf(QStringLiteral("lista.lrf"),
+                           ReportRows({"sorszam", "nev", "db", "suly"}, {{"1", value, "1", "1"}}),
                            {{QStringLiteral("nap"), QStringLiteral("hétfő")}}, pdf);
         const QStringList l = PdfReader::lines(PdfReader::text(pdf));
         QCOMPARE(l.at(3), QStringLiteral("1 %1 1 1").arg(value));
@@ -246,7 +250,8 @@ private slots:
                 text += w.text + QLatin1Char(' ');
         }
         QVERIFY(text.startsWith(longText));
-        QVERIFY2(top.value("R2") - top.value("R1") > 12, qPrintable(QString::number(top.value("R2") - top.value("R1"))));
+        QVERIFY2(top.value("R2") - top.value("R1") > 12,
+                 qPrintable(QString::number(top.value("R2") - top.value("R1"))));
         QVERIFY(qAbs(top.value("R3") - top.value("R2") - 6) < 0.5);
     }
 

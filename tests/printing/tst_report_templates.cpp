@@ -10,10 +10,10 @@
 #include "app/printing/reports.h"
 #include "support/message_boxes.h"
 
+#include "support/template_folder.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include "support/template_folder.h"
 
 #include <QtTest>
 
@@ -48,10 +48,7 @@ class TestReportTemplates : public QObject
     TemplateFolder folder;
 
 private slots:
-    void initTestCase()
-    {
-        folder.add(QStringLiteral("jo.lrf"), GoodTemplate);
-    }
+    void initTestCase() { folder.add(QStringLiteral("jo.lrf"), GoodTemplate); }
 
     // The templates folder beside the executable, however the path to it was put together.
     void findsTemplateByNameAndByPathWithDoubledSeparator_data()
@@ -73,17 +70,21 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("XML broken") << QByteArray("<report>\n<band type=\"title\" height=\"5\">\n<text x=\"0\" y=\"0\" w=\"5\" h=\"5\">\n</band>")
-                                    << "A nyomtatási sablon hibás: hibas.lrf, 4. sor" << "Az XML szerkezete hibás: ";
+        QTest::newRow("XML broken")
+            << QByteArray(
+                   "<report>\n<band type=\"title\" height=\"5\">\n<text x=\"0\" y=\"0\" w=\"5\" h=\"5\">\n</band>")
+            << "A nyomtatási sablon hibás: hibas.lrf, 4. sor"
+            << "Az XML szerkezete hibás: ";
         QTest::newRow("not a template") << QByteArray("<html/>") << "A nyomtatási sablon hibás: hibas.lrf, 1. sor"
                                         << "A gyökérelem <html>, nem <report>.";
-        QTest::newRow("unknown element")
-            << QByteArray("<report>\n\n<bnad type=\"title\" height=\"5\"/>\n</report>")
-            << "A nyomtatási sablon hibás: hibas.lrf, 3. sor" << "Ismeretlen elem: <bnad>.";
+        QTest::newRow("unknown element") << QByteArray("<report>\n\n<bnad type=\"title\" height=\"5\"/>\n</report>")
+                                         << "A nyomtatási sablon hibás: hibas.lrf, 3. sor"
+                                         << "Ismeretlen elem: <bnad>.";
         QTest::newRow("misspelt attribute")
             << QByteArray("<report>\n<band type=\"title\" height=\"5\">\n<text x=\"0\" y=\"0\" w=\"5\" h=\"5\" "
                           "blod=\"true\"/></band></report>")
-            << "A nyomtatási sablon hibás: hibas.lrf, 3. sor" << "Ismeretlen tulajdonság a(z) <text> elemen: blod.";
+            << "A nyomtatási sablon hibás: hibas.lrf, 3. sor"
+            << "Ismeretlen tulajdonság a(z) <text> elemen: blod.";
         QTest::newRow("number") << QByteArray("<report>\n<band type=\"title\" height=\"5,5\"/></report>")
                                 << "A nyomtatási sablon hibás: hibas.lrf, 2. sor"
                                 << "A(z) height értéke nem szám: \"5,5\".";
@@ -94,11 +95,13 @@ private slots:
                                       "page-footer.";
         QTest::newRow("missing place")
             << QByteArray("<report><band type=\"title\" height=\"5\">\n<rect x=\"0\" y=\"0\" w=\"5\"/></band></report>")
-            << "A nyomtatási sablon hibás: hibas.lrf, 2. sor" << "Hiányzik a(z) h tulajdonság a(z) <rect> elemről.";
+            << "A nyomtatási sablon hibás: hibas.lrf, 2. sor"
+            << "Hiányzik a(z) h tulajdonság a(z) <rect> elemről.";
         QTest::newRow("name twice")
             << QByteArray("<report><band type=\"title\" height=\"5\">\n<text name=\"RLLabel1\" x=\"0\" y=\"0\" w=\"5\" "
                           "h=\"5\"/>\n<text name=\"RLLabel1\" x=\"0\" y=\"0\" w=\"5\" h=\"5\"/></band></report>")
-            << "A nyomtatási sablon hibás: hibas.lrf, 3. sor" << "A(z) RLLabel1 név már szerepel a sablonban.";
+            << "A nyomtatási sablon hibás: hibas.lrf, 3. sor"
+            << "A(z) RLLabel1 név már szerepel a sablonban.";
         QTest::newRow("list too wide")
             << QByteArray("<report>\n<list title=\"x\">\n<column field=\"a\" width=\"100\"/><column field=\"b\" "
                           "width=\"90\"/></list></report>")
@@ -107,7 +110,8 @@ private slots:
         QTest::newRow("missing image")
             << QByteArray("<report><band type=\"title\" height=\"5\">\n<image x=\"0\" y=\"0\" w=\"5\" h=\"5\" "
                           "file=\"nincs.png\"/></band></report>")
-            << "A nyomtatási sablon hibás: hibas.lrf, 2. sor" << "A kép nem olvasható be";
+            << "A nyomtatási sablon hibás: hibas.lrf, 2. sor"
+            << "A kép nem olvasható be";
     }
     void faultsNameFileAndLine()
     {
@@ -149,26 +153,38 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("field and variable") << "[nev] ([ev]. év)" << "Kovács Ödön (2024. év)";
-        QTest::newRow("field names ignore case") << "[NEV]" << "Kovács Ödön";
-        QTest::newRow("unanswered variable prints empty") << "<[nincs]>" << "<>";
-        QTest::newRow("value is not read as an expression") << "[megj]" << "[ev] <b>vastag</b>";
-        QTest::newRow("escaped bracket") << "[[nev]" << "[nev]";
-        QTest::newRow("unclosed bracket is text") << "a [nev" << "a [nev";
-        QTest::newRow("page numbers") << "[PAGE]/[PAGES]" << "2/7";
-        QTest::newRow("line number") << "[LINE]." << "2.";
-        QTest::newRow("count and sum") << "[COUNT] tétel, [SUM(suly)] kg" << "3 tétel, 1013.755 kg";
-        QTest::newRow("field wins over a builtin of its name") << "[COUNT(x)]" << "mező";
-        QTest::newRow("sum of an unknown field") << "<[SUM(nincs)]>" << "<>";
+        QTest::newRow("field and variable") << "[nev] ([ev]. év)"
+                                            << "Kovács Ödön (2024. év)";
+        QTest::newRow("field names ignore case") << "[NEV]"
+                                                 << "Kovács Ödön";
+        QTest::newRow("unanswered variable prints empty") << "<[nincs]>"
+                                                          << "<>";
+        QTest::newRow("value is not read as an expression") << "[megj]"
+                                                            << "[ev] <b>vastag</b>";
+        QTest::newRow("escaped bracket") << "[[nev]"
+                                         << "[nev]";
+        QTest::newRow("unclosed bracket is text") << "a [nev"
+                                                  << "a [nev";
+        QTest::newRow("page numbers") << "[PAGE]/[PAGES]"
+                                      << "2/7";
+        QTest::newRow("line number") << "[LINE]."
+                                     << "2.";
+        QTest::newRow("count and sum") << "[COUNT] tétel, [SUM(suly)] kg"
+                                       << "3 tétel, 1013.755 kg";
+        QTest::newRow("field wins over a builtin of its name") << "[COUNT(x)]"
+                                                               << "mező";
+        QTest::newRow("sum of an unknown field") << "<[SUM(nincs)]>"
+                                                 << "<>";
     }
     void expressions()
     {
         QFETCH(QString, source);
         QFETCH(QString, expected);
-        const ReportRows rows({QStringLiteral("nev"), QStringLiteral("suly"), QStringLiteral("megj"), QStringLiteral("COUNT(x)")},
-                              {{"Első", "12.5", "", "mező"},
-                               {"Kovács Ödön", "1000.005", "[ev] <b>vastag</b>", "mező"},
-                               {"Harmadik", "1.25", "", "mező"}});
+        const ReportRows rows(
+            {QStringLiteral("nev"), QStringLiteral("suly"), QStringLiteral("megj"), QStringLiteral("COUNT(x)")},
+            {{"Első", "12.5", "", "mező"},
+             {"Kovács Ödön", "1000.005", "[ev] <b>vastag</b>", "mező"},
+             {"Harmadik", "1.25", "", "mező"}});
         const ReportVariables variables{{QStringLiteral("ev"), QStringLiteral("2024")}};
         QCOMPARE(evaluate(source, rows, 1, variables), expected);
     }
@@ -206,13 +222,13 @@ private slots:
         QTest::addColumn<QStringList>("cells"); // row by row
         QTest::newRow("plain") << QByteArray("a,b\n1,2\n3,4\n") << QStringList{"a", "b"}
                                << QStringList{"1", "2", "3", "4"};
-        QTest::newRow("BOM, CRLF, no last line break") << QByteArray("\xEF\xBB\xBF" "név,súly\r\nŐz,1.5") << QStringList{"név", "súly"}
-                                                       << QStringList{"Őz", "1.5"};
-        QTest::newRow("quotes, commas and line breaks")
-            << QByteArray("a,b\n\"x, \"\"y\"\"\",\"két\nsor\"\n") << QStringList{"a", "b"}
-            << QStringList{"x, \"y\"", "két\nsor"};
-        QTest::newRow("blank lines skipped, empty fields kept") << QByteArray("a,b\n\n,\n\"\",z\n")
-                                                                << QStringList{"a", "b"} << QStringList{"", "", "", "z"};
+        QTest::newRow("BOM, CRLF, no last line break") << QByteArray("\xEF\xBB\xBF"
+                                                                     "név,súly\r\nŐz,1.5")
+                                                       << QStringList{"név", "súly"} << QStringList{"Őz", "1.5"};
+        QTest::newRow("quotes, commas and line breaks") << QByteArray("a,b\n\"x, \"\"y\"\"\",\"két\nsor\"\n")
+                                                        << QStringList{"a", "b"} << QStringList{"x, \"y\"", "két\nsor"};
+        QTest::newRow("blank lines skipped, empty fields kept")
+            << QByteArray("a,b\n\n,\n\"\",z\n") << QStringList{"a", "b"} << QStringList{"", "", "", "z"};
     }
     void csvRows()
     {

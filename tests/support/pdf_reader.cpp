@@ -52,9 +52,9 @@ QStringList lines(const QString &text)
 
 QList<Word> words(const QString &pdf, int page)
 {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                                           QString::number(page), QStringLiteral("-l"),
-                                                           QString::number(page), pdf, QStringLiteral("-")});
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                          QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     QList<Word> out;
     QXmlStreamReader xml(html);
     constexpr double MmPerPoint = 25.4 / 72;

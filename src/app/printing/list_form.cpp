@@ -31,11 +31,11 @@ Item rule(double y, double width, double lineWidth)
 }
 
 // Columns' left edges and widths in millimetres.
-QVector<QPair<double, double>> columnSpans(const ListSpec &spec, double available)
+QVector<QPair<double, double>> columnSpans(const ListDefinition &definition, double available)
 {
     double fixed = 0;
     int flexible = 0;
-    for (const ListColumn &c : spec.columns) {
+    for (const ListColumn &c : definition.columns) {
         fixed += c.width;
         if (c.width <= 0)
             ++flexible;
@@ -49,7 +49,7 @@ QVector<QPair<double, double>> columnSpans(const ListSpec &spec, double availabl
         throw QStringLiteral("A szélesség nélküli oszlopoknak nem marad hely (%1 mm jut egyre).").arg(share, 0, 'f', 1);
     QVector<QPair<double, double>> spans;
     double x = 0;
-    for (const ListColumn &c : spec.columns) {
+    for (const ListColumn &c : definition.columns) {
         const double w = c.width > 0 ? c.width : share;
         spans.append({x, w});
         x += w;
@@ -64,32 +64,33 @@ QRectF cell(const QPair<double, double> &span, double height)
 
 } // namespace
 
-QVector<Band> listBands(const ListSpec &spec, const PageSetup &page)
+QVector<Band> listBands(const ListDefinition &definition, const PageSetup &page)
 {
     const double width = page.bodyWidthMm();
-    const auto spans = columnSpans(spec, width);
-    const double lineHeight = spec.pointSize * 0.3528 * 1.5; // the font's height in mm with leading
+    const auto spans = columnSpans(definition, width);
+    const double lineHeight = definition.pointSize * 0.3528 * 1.5; // the font's height in mm with leading
     QVector<Band> bands;
 
     Band title{BandType::Title, 0, false, {}};
-    const double titleSize = spec.pointSize + 5;
+    const double titleSize = definition.pointSize + 5;
     const double titleHeight = titleSize * 0.3528 * 1.6;
-    Item heading = text(spec.title, QRectF(0, 0, width, titleHeight), spec.family, titleSize, Qt::AlignLeft);
+    Item heading =
+        text(definition.title, QRectF(0, 0, width, titleHeight), definition.family, titleSize, Qt::AlignLeft);
     heading.bold = true;
     title.items.append(heading);
     title.height = titleHeight;
-    if (!spec.subtitle.isEmpty()) {
-        title.items.append(text(spec.subtitle, QRectF(0, title.height, width, lineHeight), spec.family,
-                                spec.pointSize + 1, Qt::AlignLeft));
+    if (!definition.subtitle.isEmpty()) {
+        title.items.append(text(definition.subtitle, QRectF(0, title.height, width, lineHeight), definition.family,
+                                definition.pointSize + 1, Qt::AlignLeft));
         title.height += lineHeight;
     }
     title.height += 3;
     bands.append(title);
 
-    Band header{BandType::ColumnHeader, std::max(spec.rowHeight, lineHeight) + 1, false, {}};
-    for (int i = 0; i < spec.columns.size(); ++i) {
-        Item h = text(spec.columns.at(i).heading, cell(spans.at(i), header.height - 1), spec.family, spec.pointSize,
-                      spec.columns.at(i).align);
+    Band header{BandType::ColumnHeader, std::max(definition.rowHeight, lineHeight) + 1, false, {}};
+    for (int i = 0; i < definition.columns.size(); ++i) {
+        Item h = text(definition.columns.at(i).heading, cell(spans.at(i), header.height - 1), definition.family,
+                      definition.pointSize, definition.columns.at(i).align);
         h.bold = true;
         header.items.append(h);
     }
@@ -97,37 +98,38 @@ QVector<Band> listBands(const ListSpec &spec, const PageSetup &page)
     header.items.append(rule(header.height - 0.5, width, RuleWidth));
     bands.append(header);
 
-    Band master{BandType::Master, spec.rowHeight, false, {}};
-    for (int i = 0; i < spec.columns.size(); ++i) {
-        const ListColumn &c = spec.columns.at(i);
+    Band master{BandType::Master, definition.rowHeight, false, {}};
+    for (int i = 0; i < definition.columns.size(); ++i) {
+        const ListColumn &c = definition.columns.at(i);
         const QString source = c.content.isEmpty() ? QStringLiteral("[%1]").arg(c.field) : c.content;
-        master.items.append(text(source, cell(spans.at(i), spec.rowHeight), spec.family, spec.pointSize, c.align));
+        master.items.append(
+            text(source, cell(spans.at(i), definition.rowHeight), definition.family, definition.pointSize, c.align));
     }
     bands.append(master);
 
-    const bool totals = std::any_of(spec.columns.begin(), spec.columns.end(),
+    const bool totals = std::any_of(definition.columns.begin(), definition.columns.end(),
                                     [](const ListColumn &c) { return c.total != ListColumn::Total::None; });
     if (totals) {
-        Band summary{BandType::Summary, spec.rowHeight + 1.5, false, {}};
+        Band summary{BandType::Summary, definition.rowHeight + 1.5, false, {}};
         summary.items.append(rule(0.5, width, RuleWidth));
         int first = -1;
-        for (int i = 0; i < spec.columns.size(); ++i) {
-            const ListColumn &c = spec.columns.at(i);
+        for (int i = 0; i < definition.columns.size(); ++i) {
+            const ListColumn &c = definition.columns.at(i);
             if (c.total == ListColumn::Total::None)
                 continue;
             if (first < 0)
                 first = i;
             const QString source = c.total == ListColumn::Total::Sum ? QStringLiteral("[SUM(%1)]").arg(c.field)
-                                                                      : QStringLiteral("[COUNT]");
-            Item total = text(source, cell(spans.at(i), spec.rowHeight).translated(0, 1.5), spec.family,
-                              spec.pointSize, c.align);
+                                                                     : QStringLiteral("[COUNT]");
+            Item total = text(source, cell(spans.at(i), definition.rowHeight).translated(0, 1.5), definition.family,
+                              definition.pointSize, c.align);
             total.bold = true;
             summary.items.append(total);
         }
         if (first > 0) { // the label spans the columns before the first total
-            Item label = text(spec.totalLabel,
-                              QRectF(CellPadding, 1.5, spans.at(first).first - 2 * CellPadding, spec.rowHeight),
-                              spec.family, spec.pointSize, Qt::AlignLeft);
+            Item label = text(definition.totalLabel,
+                              QRectF(CellPadding, 1.5, spans.at(first).first - 2 * CellPadding, definition.rowHeight),
+                              definition.family, definition.pointSize, Qt::AlignLeft);
             label.bold = true;
             summary.items.append(label);
         }
@@ -136,11 +138,11 @@ QVector<Band> listBands(const ListSpec &spec, const PageSetup &page)
 
     Band footer{BandType::PageFooter, lineHeight + 2, false, {}};
     footer.items.append(rule(0.5, width, 0.15));
-    const double small = std::max(6.0, spec.pointSize - 1);
+    const double small = std::max(6.0, definition.pointSize - 1);
     footer.items.append(text(QStringLiteral("Nyomtatva: [DATE] [TIME]"), QRectF(0, 1.5, width / 2, lineHeight),
-                             spec.family, small, Qt::AlignLeft));
+                             definition.family, small, Qt::AlignLeft));
     footer.items.append(text(QStringLiteral("[PAGE]/[PAGES]. oldal"), QRectF(width / 2, 1.5, width / 2, lineHeight),
-                             spec.family, small, Qt::AlignRight));
+                             definition.family, small, Qt::AlignRight));
     bands.append(footer);
     return bands;
 }

@@ -13,18 +13,18 @@ struct ListColumn
 {
     enum class Total { None, Sum, Count };
 
-    QString field;      // the row's field; the default content is "[field]"
+    QString field; // the row's field; the default content is "[field]"
     QString heading;
-    QString content;    // an expression of its own instead of "[field]"
-    double width = 0;   // millimetres; 0 shares what the sized columns leave
+    QString content;  // an expression of its own instead of "[field]"
+    double width = 0; // millimetres; 0 shares what the sized columns leave
     Qt::Alignment align = Qt::AlignLeft;
     Total total = Total::None;
 };
 
-struct ListSpec
+struct ListDefinition
 {
-    QString title;      // expression; may use variables: "Napi vágás  [datum]"
-    QString subtitle;   // expression; printed under the title when not empty
+    QString title;    // expression; may use variables: "Napi vágás  [datum]"
+    QString subtitle; // expression; printed under the title when not empty
     QString totalLabel = QStringLiteral("Összesen:");
     QString family;
     double pointSize = 9;
@@ -35,6 +35,6 @@ struct ListSpec
 // The bands of the list on the page: title, column header, master, summary (when a column has a total) and
 // page footer (print date and "page/pages"). Throws QString with the reason when the columns do not fit
 // the width between the margins.
-QVector<Band> listBands(const ListSpec &spec, const PageSetup &page);
+QVector<Band> listBands(const ListDefinition &definition, const PageSetup &page);
 
 } // namespace Printing

@@ -29,9 +29,9 @@ public:
     void setImageFile(const QString &object, const QString &path);
     void moveTo(const QString &object, QPointF topLeftMm) { m_document.moveTo(object, topLeftMm); }
 
-    void print(int copies = 1) const;                                // default printer, no dialog
-    bool printWithDialog(QWidget *parent, int copies = 1) const;    // false when cancelled
-    void preview(QWidget *parent) const;                             // "Előnézet"; returns when closed
+    void print(int copies = 1) const;                            // default printer, no dialog
+    bool printWithDialog(QWidget *parent, int copies = 1) const; // false when cancelled
+    void preview(QWidget *parent) const;                         // "Előnézet"; returns when closed
     void exportPdf(const QString &path) const;
 
     const ReportDocument &document() const { return m_document; }

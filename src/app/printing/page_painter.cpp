@@ -10,10 +10,7 @@ namespace {
 
 constexpr double TextInset = 0.5; // millimetres between a frame and its text
 
-int textFlags(const Item &item)
-{
-    return int(item.align) | (item.wrap ? Qt::TextWordWrap : 0);
-}
+int textFlags(const Item &item) { return int(item.align) | (item.wrap ? Qt::TextWordWrap : 0); }
 
 // Measuring happens at a fixed fine resolution, so the same rows make the same pages on every device.
 const QImage &measuringDevice()

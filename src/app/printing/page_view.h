@@ -24,7 +24,7 @@ public:
     static constexpr int Gap = 12; // pixels around the pages
 
     void setHighlight(int page, const QRectF &rectMm); // page -1: none
-    QRect highlightRect() const;   // in this widget's pixels
+    QRect highlightRect() const;                       // in this widget's pixels
 
     QSize sizeHint() const override;
 

@@ -5,7 +5,7 @@ namespace Printing {
 DataSet dataSetOf(BandType type)
 {
     return type == BandType::Header2 || type == BandType::Data2 || type == BandType::Footer2 ? DataSet::Second
-                                                                                              : DataSet::Master;
+                                                                                             : DataSet::Master;
 }
 
 namespace {

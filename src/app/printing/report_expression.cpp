@@ -5,7 +5,6 @@
 #include "app/printing/report_variables.h"
 #include "app/text_values.h"
 
-
 #include <algorithm>
 
 namespace Printing {

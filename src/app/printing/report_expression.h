@@ -19,7 +19,7 @@ struct Scope
     int row = -1;                           // its current row; -1 for none
     const Aggregates *aggregates = nullptr; // SUM and COUNT over the band's data set
     const ReportVariables *variables = nullptr;
-    int page = 0;  // 1-based
+    int page = 0; // 1-based
     int pages = 0;
     QDateTime printed;
 };

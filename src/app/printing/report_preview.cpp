@@ -53,19 +53,23 @@ ReportPreview::ReportPreview(QWidget *parent)
     action("PrintAction", QStyle::SP_DialogOkButton, QStringLiteral("Nyomtatás..."), [this] { print(); });
     action("SavePdfAction", QStyle::SP_DialogSaveButton, QStringLiteral("Mentés PDF-be..."), [this] { savePdf(); });
     m_toolBar->addSeparator();
-    action("FirstPageAction", QStyle::SP_MediaSkipBackward, QString(), [this] { goToPage(0); })
-        ->setToolTip(QStringLiteral("Első oldal"));
-    action("PreviousPageAction", QStyle::SP_MediaSeekBackward, QString(), [this] { goToPage(currentPage() - 1); })
-        ->setToolTip(QStringLiteral("Előző oldal"));
+    action("FirstPageAction", QStyle::SP_MediaSkipBackward, QString(), [this] {
+        goToPage(0);
+    })->setToolTip(QStringLiteral("Első oldal"));
+    action("PreviousPageAction", QStyle::SP_MediaSeekBackward, QString(), [this] {
+        goToPage(currentPage() - 1);
+    })->setToolTip(QStringLiteral("Előző oldal"));
     m_page->setObjectName(QStringLiteral("PageSpin"));
     m_page->setMinimum(1);
     m_page->setKeyboardTracking(false);
     m_toolBar->addWidget(m_page);
     m_toolBar->addWidget(m_pageCount);
-    action("NextPageAction", QStyle::SP_MediaSeekForward, QString(), [this] { goToPage(currentPage() + 1); })
-        ->setToolTip(QStringLiteral("Következő oldal"));
-    action("LastPageAction", QStyle::SP_MediaSkipForward, QString(), [this] { goToPage(pageCount() - 1); })
-        ->setToolTip(QStringLiteral("Utolsó oldal"));
+    action("NextPageAction", QStyle::SP_MediaSeekForward, QString(), [this] {
+        goToPage(currentPage() + 1);
+    })->setToolTip(QStringLiteral("Következő oldal"));
+    action("LastPageAction", QStyle::SP_MediaSkipForward, QString(), [this] {
+        goToPage(pageCount() - 1);
+    })->setToolTip(QStringLiteral("Utolsó oldal"));
     m_toolBar->addSeparator();
     m_zoom->setObjectName(QStringLiteral("ZoomCombo"));
     m_zoom->addItem(QStringLiteral("Oldalszélesség"));
@@ -91,7 +95,8 @@ ReportPreview::ReportPreview(QWidget *parent)
     m_find->setClearButtonEnabled(true);
     m_find->setMaximumWidth(220);
     m_toolBar->addWidget(m_find);
-    action("FindNextAction", QStyle::SP_FileDialogContentsView, QStringLiteral("Következő"), [this] { findFromEdit(); });
+    action("FindNextAction", QStyle::SP_FileDialogContentsView, QStringLiteral("Következő"),
+           [this] { findFromEdit(); });
 
     connect(m_find, &QLineEdit::returnPressed, this, [this] { findFromEdit(); });
     connect(m_page, &QSpinBox::valueChanged, this, [this](int value) {
@@ -254,10 +259,10 @@ void ReportPreview::savePdf()
     if (!m_document)
         return;
     Guard::run(this, [this] {
-        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Mentés PDF-be"),
-                                                    QFileInfo(m_document->name()).completeBaseName() +
-                                                        QStringLiteral(".pdf"),
-                                                    QStringLiteral("PDF dokumentum (*.pdf)"));
+        QString path =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Mentés PDF-be"),
+                                         QFileInfo(m_document->name()).completeBaseName() + QStringLiteral(".pdf"),
+                                         QStringLiteral("PDF dokumentum (*.pdf)"));
         if (path.isEmpty())
             return;
         if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

@@ -17,8 +17,8 @@ ReportPreviewDialog::ReportPreviewDialog(std::shared_ptr<ReportDocument> documen
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_preview);
     m_preview->toolBar()->addSeparator();
-    QAction *close = m_preview->toolBar()->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                                     QStringLiteral("Bezárás"));
+    QAction *close =
+        m_preview->toolBar()->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Bezárás"));
     close->setObjectName(QStringLiteral("CloseAction"));
     connect(close, &QAction::triggered, this, &QDialog::accept);
     resize(900, 1000);

@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-ReportRows::ReportRows(const TextTableModel &model) : ReportRows(&model) {}
+ReportRows::ReportRows(const TextTableModel &model) : ReportRows(&model) { }
 
 ReportRows::ReportRows(const TextTableModel *model)
 {
@@ -121,9 +121,8 @@ ReportRows ReportRows::fromCsv(const QString &path)
     const QStringList header = records.takeFirst();
     for (int r = 0; r < records.size(); ++r)
         if (records.at(r).size() != header.size())
-            throw AppError(QStringLiteral("A CSV fájl hibás: %1, %2. sor").arg(path).arg(recordLines.at(r + 1)),
-                           QStringLiteral("A sorban %1 mező van, a fejlécben %2.")
-                               .arg(records.at(r).size())
-                               .arg(header.size()));
+            throw AppError(
+                QStringLiteral("A CSV fájl hibás: %1, %2. sor").arg(path).arg(recordLines.at(r + 1)),
+                QStringLiteral("A sorban %1 mező van, a fejlécben %2.").arg(records.at(r).size()).arg(header.size()));
     return ReportRows(header, records);
 }

@@ -81,8 +81,8 @@ struct PageSetup
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins{15, 12, 15, 12}; // millimetres: left, top, right, bottom
 
-    QSizeF paperMm() const;      // width and height of the sheet in its orientation
-    double bodyWidthMm() const;  // between the left and the right margin
+    QSizeF paperMm() const;     // width and height of the sheet in its orientation
+    double bodyWidthMm() const; // between the left and the right margin
     QPageLayout pageLayout() const;
 };
 

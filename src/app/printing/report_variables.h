@@ -18,7 +18,8 @@ public:
 
     ReportVariables() = default;
     // The form's lambda, passed as it is: [this](const QString &name) -> std::optional<QString> {...}
-    template <typename F, typename = std::enable_if_t<std::is_invocable_r_v<std::optional<QString>, F, const QString &>>>
+    template <typename F,
+              typename = std::enable_if_t<std::is_invocable_r_v<std::optional<QString>, F, const QString &>>>
     ReportVariables(F lookup) : m_lookup(std::move(lookup)) // NOLINT: implicit, so the lambda is the argument
     {
     }

@@ -16,8 +16,8 @@ QString templatePath(const QString &fileName)
 
 std::shared_ptr<ReportDocument> open(const QString &fileName, ReportRows rows, ReportVariables variables)
 {
-    return std::make_shared<ReportDocument>(Printing::Template::load(templatePath(fileName), fileName),
-                                            std::move(rows), std::move(variables));
+    return std::make_shared<ReportDocument>(Printing::Template::load(templatePath(fileName), fileName), std::move(rows),
+                                            std::move(variables));
 }
 
 void preview(QWidget *parent, const QString &fileName, ReportRows rows, ReportVariables variables, Window window)

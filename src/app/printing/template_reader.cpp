@@ -30,7 +30,7 @@ struct Fault
 class Reader
 {
 public:
-    Reader(const QByteArray &xml, QString imageDir) : m_xml(xml), m_imageDir(std::move(imageDir)) {}
+    Reader(const QByteArray &xml, QString imageDir) : m_xml(xml), m_imageDir(std::move(imageDir)) { }
 
     Template read()
     {
@@ -41,8 +41,11 @@ public:
             fail(QStringLiteral("A gyökérelem <%1>, nem <report>.").arg(m_xml.name()));
         allowOnly({"page", "orientation", "margins", "font", "size"});
         t.page.size = choice("page", QPageSize::A4,
-                             {{"A3", QPageSize::A3}, {"A4", QPageSize::A4}, {"A5", QPageSize::A5},
-                              {"A6", QPageSize::A6}, {"Letter", QPageSize::Letter}});
+                             {{"A3", QPageSize::A3},
+                              {"A4", QPageSize::A4},
+                              {"A5", QPageSize::A5},
+                              {"A6", QPageSize::A6},
+                              {"Letter", QPageSize::Letter}});
         t.page.orientation = choice("orientation", QPageLayout::Portrait,
                                     {{"portrait", QPageLayout::Portrait}, {"landscape", QPageLayout::Landscape}});
         if (has("margins"))
@@ -76,10 +79,7 @@ private:
 
     QString xmlFault() const { return QStringLiteral("Az XML szerkezete hibás: %1").arg(m_xml.errorString()); }
 
-    [[noreturn]] void unknownElement()
-    {
-        fail(QStringLiteral("Ismeretlen elem: <%1>.").arg(m_xml.name()));
-    }
+    [[noreturn]] void unknownElement() { fail(QStringLiteral("Ismeretlen elem: <%1>.").arg(m_xml.name())); }
 
     QString elementName() const { return m_xml.name().toString(); }
 
@@ -110,15 +110,13 @@ private:
         return v;
     }
 
-    double number(const char *name, double fallback)
-    {
-        return has(name) ? toNumber(name, text(name)) : fallback;
-    }
+    double number(const char *name, double fallback) { return has(name) ? toNumber(name, text(name)) : fallback; }
 
     double required(const char *name)
     {
         if (!has(name))
-            fail(QStringLiteral("Hiányzik a(z) %1 tulajdonság a(z) <%2> elemről.").arg(QLatin1String(name), elementName()));
+            fail(QStringLiteral("Hiányzik a(z) %1 tulajdonság a(z) <%2> elemről.")
+                     .arg(QLatin1String(name), elementName()));
         return number(name, 0);
     }
 
@@ -245,7 +243,7 @@ private:
     Item textItem()
     {
         Item item = begin(ItemKind::Text, {"x", "y", "w", "h", "font", "size", "bold", "italic", "underline", "align",
-                   "valign", "wrap", "border", "border-width", "fill", "color"});
+                                           "valign", "wrap", "border", "border-width", "fill", "color"});
         item.rect = box();
         item.family = text("font", m_family);
         item.pointSize = number("size", m_size);
@@ -254,10 +252,13 @@ private:
         item.underline = flag("underline", false);
         item.wrap = flag("wrap", false);
         const Qt::Alignment h = choice("align", Qt::Alignment(Qt::AlignLeft),
-                                       {{"left", Qt::AlignLeft}, {"center", Qt::AlignHCenter},
-                                        {"right", Qt::AlignRight}, {"justify", Qt::AlignJustify}});
-        const Qt::Alignment v = choice("valign", Qt::Alignment(item.wrap ? Qt::AlignTop : Qt::AlignVCenter),
-                                       {{"top", Qt::AlignTop}, {"center", Qt::AlignVCenter}, {"bottom", Qt::AlignBottom}});
+                                       {{"left", Qt::AlignLeft},
+                                        {"center", Qt::AlignHCenter},
+                                        {"right", Qt::AlignRight},
+                                        {"justify", Qt::AlignJustify}});
+        const Qt::Alignment v =
+            choice("valign", Qt::Alignment(item.wrap ? Qt::AlignTop : Qt::AlignVCenter),
+                   {{"top", Qt::AlignTop}, {"center", Qt::AlignVCenter}, {"bottom", Qt::AlignBottom}});
         item.align = h | v;
         item.frame = frame();
         item.lineWidth = number("border-width", item.lineWidth);
@@ -312,13 +313,13 @@ private:
     QVector<Band> list(const PageSetup &page)
     {
         allowOnly({"title", "subtitle", "total-label", "font", "size", "row-height"});
-        ListSpec spec;
-        spec.title = text("title");
-        spec.subtitle = text("subtitle");
-        spec.totalLabel = text("total-label", spec.totalLabel);
-        spec.family = text("font", m_family);
-        spec.pointSize = number("size", m_size);
-        spec.rowHeight = number("row-height", std::max(4.0, spec.pointSize * PointMm * 1.6));
+        ListDefinition definition;
+        definition.title = text("title");
+        definition.subtitle = text("subtitle");
+        definition.totalLabel = text("total-label", definition.totalLabel);
+        definition.family = text("font", m_family);
+        definition.pointSize = number("size", m_size);
+        definition.rowHeight = number("row-height", std::max(4.0, definition.pointSize * PointMm * 1.6));
         const qint64 line = m_xml.lineNumber();
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() != QLatin1String("column"))
@@ -337,12 +338,12 @@ private:
             c.content = m_xml.readElementText();
             if (c.field.isEmpty() && c.content.isEmpty())
                 fail(QStringLiteral("Az oszlopnak field tulajdonság vagy szöveg kell."));
-            spec.columns.append(c);
+            definition.columns.append(c);
         }
-        if (spec.columns.isEmpty())
+        if (definition.columns.isEmpty())
             throw Fault{line, QStringLiteral("A <list> elemben nincs <column>.")};
         try {
-            return listBands(spec, page);
+            return listBands(definition, page);
         } catch (const QString &reason) {
             throw Fault{line, reason};
         }
