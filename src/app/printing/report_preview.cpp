@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,32 +45,33 @@ ReportPreview::ReportPreview(QWidget *parent)
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    auto action = [this](const char *objectName, QStyle::StandardPixmap icon, const QString &text, auto slot) {
+    // A button of the tool bar: with its text beside the icon, or the icon alone and the text as its tooltip.
+    enum class Look { Text, Icon };
+    auto action = [this](const char *objectName, QStyle::StandardPixmap icon, const QString &text, Look look,
+                         auto slot) {
         QAction *a = m_toolBar->addAction(style()->standardIcon(icon), text);
         a->setObjectName(QLatin1String(objectName));
+        if (look == Look::Icon)
+            static_cast<QToolButton *>(m_toolBar->widgetForAction(a))->setToolButtonStyle(Qt::ToolButtonIconOnly);
         connect(a, &QAction::triggered, this, slot);
-        return a;
     };
-    action("PrintAction", QStyle::SP_DialogOkButton, QStringLiteral("Nyomtatás..."), [this] { print(); });
-    action("SavePdfAction", QStyle::SP_DialogSaveButton, QStringLiteral("Mentés PDF-be..."), [this] { savePdf(); });
+    action("PrintAction", QStyle::SP_DialogOkButton, QStringLiteral("Nyomtatás..."), Look::Text, [this] { print(); });
+    action("SavePdfAction", QStyle::SP_DialogSaveButton, QStringLiteral("Mentés PDF-be..."), Look::Text,
+           [this] { savePdf(); });
     m_toolBar->addSeparator();
-    action("FirstPageAction", QStyle::SP_MediaSkipBackward, QString(), [this] {
-        goToPage(0);
-    })->setToolTip(QStringLiteral("Első oldal"));
-    action("PreviousPageAction", QStyle::SP_MediaSeekBackward, QString(), [this] {
-        goToPage(currentPage() - 1);
-    })->setToolTip(QStringLiteral("Előző oldal"));
+    action("FirstPageAction", QStyle::SP_MediaSkipBackward, QStringLiteral("Első oldal"), Look::Icon,
+           [this] { goToPage(0); });
+    action("PreviousPageAction", QStyle::SP_MediaSeekBackward, QStringLiteral("Előző oldal"), Look::Icon,
+           [this] { goToPage(currentPage() - 1); });
     m_page->setObjectName(QStringLiteral("PageSpin"));
     m_page->setMinimum(1);
     m_page->setKeyboardTracking(false);
     m_toolBar->addWidget(m_page);
     m_toolBar->addWidget(m_pageCount);
-    action("NextPageAction", QStyle::SP_MediaSeekForward, QString(), [this] {
-        goToPage(currentPage() + 1);
-    })->setToolTip(QStringLiteral("Következő oldal"));
-    action("LastPageAction", QStyle::SP_MediaSkipForward, QString(), [this] {
-        goToPage(pageCount() - 1);
-    })->setToolTip(QStringLiteral("Utolsó oldal"));
+    action("NextPageAction", QStyle::SP_MediaSeekForward, QStringLiteral("Következő oldal"), Look::Icon,
+           [this] { goToPage(currentPage() + 1); });
+    action("LastPageAction", QStyle::SP_MediaSkipForward, QStringLiteral("Utolsó oldal"), Look::Icon,
+           [this] { goToPage(pageCount() - 1); });
     m_toolBar->addSeparator();
     m_zoom->setObjectName(QStringLiteral("ZoomCombo"));
     m_zoom->addItem(QStringLiteral("Oldalszélesség"));
@@ -77,25 +79,25 @@ ReportPreview::ReportPreview(QWidget *parent)
     for (int percent : ZoomSteps)
         m_zoom->addItem(QStringLiteral("%1%").arg(percent), percent);
     m_toolBar->addWidget(m_zoom);
-    action("ZoomOutAction", QStyle::SP_ArrowDown, QString(), [this] {
+    action("ZoomOutAction", QStyle::SP_ArrowDown, QStringLiteral("Kicsinyítés"), Look::Icon, [this] {
         int next = ZoomSteps[0];
         for (int percent : ZoomSteps)
             if (percent < zoomPercent())
                 next = percent;
         setZoomPercent(next);
-    })->setToolTip(QStringLiteral("Kicsinyítés"));
-    action("ZoomInAction", QStyle::SP_ArrowUp, QString(), [this] {
+    });
+    action("ZoomInAction", QStyle::SP_ArrowUp, QStringLiteral("Nagyítás"), Look::Icon, [this] {
         for (int percent : ZoomSteps)
             if (percent > zoomPercent())
                 return setZoomPercent(percent);
-    })->setToolTip(QStringLiteral("Nagyítás"));
+    });
     m_toolBar->addSeparator();
     m_toolBar->addWidget(new QLabel(QStringLiteral(" Keresés: "), this));
     m_find->setObjectName(QStringLiteral("FindEdit"));
     m_find->setClearButtonEnabled(true);
     m_find->setMaximumWidth(220);
     m_toolBar->addWidget(m_find);
-    action("FindNextAction", QStyle::SP_FileDialogContentsView, QStringLiteral("Következő"),
+    action("FindNextAction", QStyle::SP_FileDialogContentsView, QStringLiteral("Következő"), Look::Text,
            [this] { findFromEdit(); });
 
     connect(m_find, &QLineEdit::returnPressed, this, [this] { findFromEdit(); });
