@@ -3,6 +3,7 @@
 #include "app/data_grid.h"
 #include "app/guarded.h"
 #include "app/message_box.h"
+#include "app/printing/reports.h"
 #include "app/text_values.h"
 #include "production/daily_listing_data.h"
 #include "production/deliveries.h"
@@ -149,6 +150,7 @@ TForm24::TForm24(QWidget *parent) : FormBase(parent)
     // Enter in "Kiadható: " (Edit5KeyDown) adds the line as "Rögzít" does.
     guardedConnect(Edit5, &QLineEdit::returnPressed, this, &TForm24::BitBtn2Click);
     guardedConnect(BitBtn3, &QPushButton::clicked, this, &TForm24::BitBtn3Click);
+    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm24::BitBtn1Click);
     DBGrid1->installEventFilter(this);
 
     Guard::run(this, [this] { FormCreate(); });
@@ -301,4 +303,14 @@ void TForm24::BitBtn3Click()
     Edit8->setText(QStringLiteral("0"));
     DailyListingRun::runningTotal = 0;
     loadList();
+}
+
+void TForm24::BitBtn1Click()
+{
+    loadList();
+    const QString total = Edit8->text();
+    // The day the list is for; the picker holds the day alone (midnight), so no time is printed.
+    const QString day = TextValues::shortDate(DateTimePicker1->date());
+    Reports::preview(this, total != QLatin1String("0") ? QStringLiteral("kobzas.lrf") : QStringLiteral("ukobzas.lrf"),
+                     DBGrid3->rows(), {{QStringLiteral("bdatum"), day}, {QStringLiteral("osszesen"), total}});
 }

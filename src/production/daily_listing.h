@@ -32,6 +32,7 @@ public:
     void DBGrid1CellClick();  // choosing a delivery, with the mouse or the keyboard alike
     void BitBtn2Click();      // "Rögzít" (and Enter in "Kiadható: "): adds the line to the list
     void BitBtn3Click();      // "Törlés": empties the list for every workstation
+    void BitBtn1Click();      // "Nyomtat": "kobzas.lrf", or "ukobzas.lrf" while the total shows "0"
 
     int countdown() const { return m_countdown; }
     const SerialNumbers &serialNumbers() const { return m_serials; }

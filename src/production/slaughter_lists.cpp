@@ -2,6 +2,7 @@
 
 #include "app/data_grid.h"
 #include "app/guarded.h"
+#include "app/printing/reports.h"
 #include "app/text_values.h"
 #include "production/form_style.h"
 #include "production/form_widgets.h"
@@ -129,6 +130,10 @@ TForm18::TForm18(QWidget *parent) : FormBase(parent)
     guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm18::BitBtn2Click);
     guardedConnect(BitBtn3, &QPushButton::clicked, this, &TForm18::BitBtn3Click);
     guardedConnect(Button1, &QPushButton::clicked, this, &TForm18::Button1Click);
+    guardedConnect(BitBtn4, &QPushButton::clicked, this, &TForm18::BitBtn4Click);
+    guardedConnect(BitBtn5, &QPushButton::clicked, this, &TForm18::BitBtn5Click);
+    guardedConnect(BitBtn6, &QPushButton::clicked, this, &TForm18::BitBtn6Click);
+    guardedConnect(Button2, &QPushButton::clicked, this, &TForm18::Button2Click);
 
     FormCreate();
 }
@@ -179,3 +184,34 @@ void TForm18::BitBtn3Click()
 }
 
 void TForm18::Button1Click() { search(List::YearPerDay, ComboBox2->currentText() + QLatin1Char('%'), Button2); }
+
+void TForm18::printList(const QString &templateName, QPushButton *print)
+{
+    const QString day = TextValues::shortDate(DateTimePicker1->date());
+    Reports::preview(this, templateName, DBGrid1->rows(),
+                     {{QStringLiteral("osszesen"), Label1->text()},
+                      {QStringLiteral("datum"), day},
+                      {QStringLiteral("vdatum"), day},
+                      {QStringLiteral("honap"), MaskEdit1->displayText()},
+                      {QStringLiteral("ev"), ComboBox1->currentText()},
+                      {QStringLiteral("evnap"), ComboBox2->currentText()}});
+    print->setVisible(false);
+}
+
+void TForm18::BitBtn4Click()
+{
+    printList(CheckBox1->isChecked() ? QStringLiteral("orvosinapivagas.lrf") : QStringLiteral("napivagas.lrf"), BitBtn4);
+}
+
+void TForm18::BitBtn5Click()
+{
+    printList(CheckBox2->isChecked() ? QStringLiteral("haviosszvagas.lrf") : QStringLiteral("havitetelesvagas.lrf"),
+              BitBtn5);
+}
+
+void TForm18::BitBtn6Click()
+{
+    printList(CheckBox3->isChecked() ? QStringLiteral("evesosszvagas.lrf") : QStringLiteral("evesteteles.lrf"), BitBtn6);
+}
+
+void TForm18::Button2Click() { printList(QStringLiteral("evesnaponta.lrf"), Button2); }

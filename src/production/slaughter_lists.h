@@ -26,11 +26,19 @@ public:
     void BitBtn3Click(); // "Keres": the year's batches, or its sums per month
     void Button1Click(); // "Keres": the year's sums per day
 
+    // "Nyomtat" of each group: the template follows the group's check box as it is now, then the button
+    // goes away until the next search.
+    void BitBtn4Click(); // "orvosinapivagas.lrf" or "napivagas.lrf"
+    void BitBtn5Click(); // "haviosszvagas.lrf" or "havitetelesvagas.lrf"
+    void BitBtn6Click(); // "evesosszvagas.lrf" or "evesteteles.lrf"
+    void Button2Click(); // "evesnaponta.lrf"
+
 private:
     void FormCreate();
     // Shows the list and the period's total; only the searched group's "Nyomtat" is shown, so one group
     // never prints another group's rows.
     void search(SlaughterListsData::List list, const QString &pattern, QPushButton *print);
+    void printList(const QString &templateName, QPushButton *print);
 
     QGroupBox *GroupBox2;
     QDateEdit *DateTimePicker1;

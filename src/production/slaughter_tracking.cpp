@@ -2,6 +2,7 @@
 
 #include "app/data_grid.h"
 #include "app/guarded.h"
+#include "app/printing/reports.h"
 #include "production/deliveries.h"
 #include "production/form_style.h"
 #include "production/form_widgets.h"
@@ -99,6 +100,7 @@ TForm17::TForm17(QWidget *parent) : FormBase(parent)
     guardedConnect(BitBtn3, &QPushButton::clicked, this, &TForm17::BitBtn3Click);
     guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm17::BitBtn2Click);
     guardedConnect(BitBtn4, &QPushButton::clicked, this, &TForm17::BitBtn4Click);
+    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm17::BitBtn1Click);
     DBGrid1->installEventFilter(this);
 
     // Opening shows what "Töröl" shows: every delivery, no totals, empty searches.
@@ -154,4 +156,13 @@ void TForm17::BitBtn4Click()
     showDeliveries(all);
     LabeledEdit1->edit()->clear();
     LabeledEdit2->edit()->clear();
+}
+
+void TForm17::BitBtn1Click()
+{
+    Reports::preview(this, QStringLiteral("vagas.lrf"), DBGrid2->rows(),
+                     {{QStringLiteral("osszesen"), Label1->text()},
+                      {QStringLiteral("bdatum"), m_arrival},
+                      {QStringLiteral("szallas"), m_pens},
+                      {QStringLiteral("bedb"), m_delivered}});
 }

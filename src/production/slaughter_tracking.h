@@ -23,6 +23,7 @@ public:
     void BitBtn3Click(); // "Keres" by the delivery's identifier, exact
     void BitBtn2Click(); // "Keres" by the day the typed text starts
     void BitBtn4Click(); // "Töröl": every delivery again, searches and totals cleared
+    void BitBtn1Click(); // "Nyomtat": the last chosen delivery's sheet ("vagas.lrf")
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,19 +1,19 @@
 #include "production/traceability_form.h"
 
 #include "app/guarded.h"
+#include "app/printing/report_preview.h"
+#include "app/printing/reports.h"
 #include "app/sql.h"
-#include "app/text_table_model.h"
 #include "production/form_style.h"
 #include "production/form_widgets.h"
 
 #include <QBoxLayout>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 TraceabilityForm::TraceabilityForm(const QString &formName, const QString &titlePanel, QWidget *parent)
-    : FormBase(parent), m_rows(new TextTableModel(this))
+    : FormBase(parent)
 {
     setObjectName(formName);
     setStayOnTop(true);
@@ -21,9 +21,7 @@ TraceabilityForm::TraceabilityForm(const QString &formName, const QString &title
 
     QLabel *title = makeTitlePanel(titlePanel);
 
-    auto *preview = new QFrame(this);
-    preview->setFrameShape(QFrame::StyledPanel);
-    frPreview1 = preview;
+    frPreview1 = new ReportPreview(this);
     frPreview1->setObjectName(QStringLiteral("frPreview1"));
 
     Edit1 = plainEdit(QStringLiteral("Edit1"), this);
@@ -56,6 +54,7 @@ TraceabilityForm::TraceabilityForm(const QString &formName, const QString &title
     guardedConnect(BitBtn1, &QPushButton::clicked, this, &TraceabilityForm::BitBtn1Click);
     // Enter in "Időszak:" (Edit1KeyDown) searches as "Keres" does.
     guardedConnect(Edit1, &QLineEdit::returnPressed, this, &TraceabilityForm::BitBtn1Click);
+    guardedConnect(BitBtn2, &QPushButton::clicked, this, &TraceabilityForm::BitBtn2Click);
     connect(this, &FormBase::userActivated, this, &TraceabilityForm::FormActivate);
 }
 
@@ -70,5 +69,8 @@ void TraceabilityForm::FormActivate() { Edit1->setFocus(); }
 void TraceabilityForm::BitBtn1Click()
 {
     Sql q = rows(Edit1->text());
-    m_rows->load(q);
+    m_rows = ReportRows(q);
+    frPreview1->setDocument(Reports::open(templateName(), m_rows, {{QStringLiteral("idoszak"), Edit1->text()}}));
 }
+
+void TraceabilityForm::BitBtn2Click() { frPreview1->print(); }

@@ -2,22 +2,24 @@
 #pragma once
 
 #include "app/form_base.h"
+#include "app/printing/report_rows.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class ReportPreview;
 class Sql;
-class TextTableModel;
 
 class TraceabilityForm : public FormBase
 {
     Q_OBJECT
 public:
     void BitBtn1Click(); // "Keres" (and Enter in "Időszak:"): the period's report in the form
+    void BitBtn2Click(); // "Nyomtat": the shown report through the print dialog
 
     // The rows of the last search, as the report prints them.
-    const TextTableModel *reportRows() const { return m_rows; }
+    const ReportRows &reportRows() const { return m_rows; }
 
 protected:
     // titlePanel: the object name of the form's title panel.
@@ -32,12 +34,12 @@ protected:
 private:
     void FormActivate();
 
-    QWidget *frPreview1;
+    ReportPreview *frPreview1;
     QLabel *Label1;
     QLineEdit *Edit1;
     QLabel *Label2;
     QLabel *Label3;
     QPushButton *BitBtn1;
     QPushButton *BitBtn2;
-    TextTableModel *m_rows;
+    ReportRows m_rows;
 };

@@ -2,6 +2,7 @@
 
 #include "app/data_grid.h"
 #include "app/guarded.h"
+#include "app/printing/reports.h"
 #include "app/text_values.h"
 #include "production/deliveries.h"
 #include "production/form_style.h"
@@ -88,6 +89,7 @@ TForm30::TForm30(QWidget *parent) : FormBase(parent)
     guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm30::DBGrid1CellClick);
     guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm30::BitBtn1Click);
     guardedConnect(Button1, &QPushButton::clicked, this, &TForm30::Button1Click);
+    guardedConnect(Button2, &QPushButton::clicked, this, &TForm30::Button2Click);
 
     Guard::run(this, [this] { FormCreate(); });
 }
@@ -144,3 +146,5 @@ void TForm30::Button1Click()
     WeekendCarryoverData::clearList();
     loadList();
 }
+
+void TForm30::Button2Click() { Reports::preview(this, QStringLiteral("hetvege.lrf"), DBGrid2->rows()); }

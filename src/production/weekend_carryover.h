@@ -22,6 +22,7 @@ public:
     void DBGrid1CellClick(); // the remaining count of the clicked delivery
     void BitBtn1Click();     // "Rögzít": adds the line as the fields stand
     void Button1Click();     // "Töröl": empties the list for every workstation
+    void Button2Click();     // "Nyomtat": the list ("hetvege.lrf")
 
 private:
     void FormCreate();

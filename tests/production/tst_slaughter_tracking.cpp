@@ -1,8 +1,11 @@
 // The handover tracking form against the real database: the delivery list and its searches, a
 // delivery's batches and totals, by mouse and by keyboard.
+#include "app/app_paths.h"
 #include "app/data_grid.h"
 #include "production/slaughter_tracking.h"
 #include "support/grid_clicks.h"
+#include "support/pdf_reader.h"
+#include "support/preview_capture.h"
 #include "support/production_rows.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
@@ -49,7 +52,11 @@ class TestSlaughterTracking : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestDatabase::create(QStringLiteral("slaughter_tracking")); }
+    void initTestCase()
+    {
+        TestDatabase::create(QStringLiteral("slaughter_tracking"));
+        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+    }
     void init() { TestDatabase::reset(); }
 
     void opensWithEveryDeliveryNewestFirst()
@@ -152,6 +159,40 @@ private slots:
         QVERIFY(f.label("Label1")->isHidden());
         QVERIFY(f.edit("LabeledEdit1")->text().isEmpty());
         QVERIFY(f.edit("LabeledEdit2")->text().isEmpty());
+    }
+
+    // The sheet of the last chosen delivery: its batches, the delivery's day, pens and count, the total.
+    void printsTheChosenDeliverysSheet()
+    {
+        addThreeDeliveries();
+        ProductionRows::addBatch("INTRA.EU.555", "2024-03-05", 10, "1 - 10");
+        ProductionRows::addBatch("INTRA.EU.555", "2024-03-06", 20, "11 - 30");
+        Form f;
+        f.choose("INTRA.EU.555");
+        PreviewCapture capture;
+        f.press("BitBtn1");
+        QCOMPARE(capture.reports().size(), 1);
+        QCOMPARE(capture.last().templateName, QStringLiteral("vagas.lrf"));
+        const QStringList lines = PdfReader::lines(PdfReader::text(capture.last().pdf));
+        QVERIFY(lines.contains(QStringLiteral("Veltamar Kft.")));
+        QVERIFY(lines.contains(QStringLiteral("Vágásra adás nyomonkövetése")));
+        QVERIFY(lines.contains(QStringLiteral("Beérkezés: 2024-03-04 Szállás: 2 Beérkezett: 30 db")));
+        for (const char *heading : {"Vágás napja", "Kód", "Sorszám / Intra", "Tenyésztő", "Cím", "Darab", "Beérkezés",
+                                    "Szállás", "Vágási sorszám", "Bérvágás"})
+            QVERIFY2(lines.join(QLatin1Char('\n')).contains(QString::fromUtf8(heading)), heading);
+        QVERIFY(lines.contains(QStringLiteral("2024-03-06 12 INTRA.EU.555 Kiss Tanya Bácsalmás 20 2024-03-04 2 11 - 30")));
+        QVERIFY(lines.contains(QStringLiteral("2024-03-05 12 INTRA.EU.555 Kiss Tanya Bácsalmás 10 2024-03-04 2 1 - 10")));
+        QVERIFY(lines.contains(QStringLiteral("Levágott összesen: 30 db")));
+        QVERIFY(lines.last().startsWith(QStringLiteral("Nyomtatva: ")));
+        QVERIFY(lines.last().endsWith(QStringLiteral("1/1. oldal")));
+        Screenshot::save(f.form.get(), QStringLiteral("tform17_after_print"));
+
+        // nothing handed over: the empty form with an empty total
+        f.choose("JAN");
+        f.press("BitBtn1");
+        const QString empty = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        QVERIFY(empty.contains(QStringLiteral("Levágott összesen: db")));
+        QVERIFY(empty.contains(QStringLiteral("Beérkezett: 20 db")));
     }
 };
 

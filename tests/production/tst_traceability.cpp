@@ -1,6 +1,7 @@
 // The traceability report forms against the real database: the deliveries of a period, and their batches
 // joined on the identifier alone.
-#include "app/text_table_model.h"
+#include "app/printing/report_document.h"
+#include "app/printing/report_preview.h"
 #include "production/intake_traceability.h"
 #include "production/slaughter_traceability.h"
 #include "support/production_rows.h"
@@ -16,11 +17,11 @@ using ProductionRows::Delivery;
 
 namespace {
 
-QStringList column(const TextTableModel *rows, const QString &name)
+QStringList column(const ReportRows &rows, const QString &name)
 {
     QStringList out;
-    for (int r = 0; r < rows->rowCount(); ++r)
-        out << rows->value(r, name);
+    for (int r = 0; r < rows.rowCount(); ++r)
+        out << rows.value(r, rows.columnIndex(name));
     return out;
 }
 
@@ -75,7 +76,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.findChild<QLineEdit *>(QStringLiteral("Edit1"))->hasFocus());
         search(form, period);
-        QCOMPARE(form.reportRows()->columns(), (QStringList{"datum", "ora", "sorsz_intra", "tenyeszet", "cim", "rendszam",
+        QCOMPARE(form.reportRows().columns(), (QStringList{"datum", "ora", "sorsz_intra", "tenyeszet", "cim", "rendszam",
                                                             "pot", "db", "bervagas", "kod", "szallas", "integrator"}));
         QCOMPARE(column(form.reportRows(), "sorsz_intra"), deliveries);
         Screenshot::save(&form, QStringLiteral("tform22"));
@@ -88,8 +89,8 @@ private slots:
         TForm23 form;
         form.show();
         search(form, QStringLiteral("2024-03"));
-        const TextTableModel *rows = form.reportRows();
-        QCOMPARE(rows->columns(), (QStringList{"datum", "ora", "sorsz_intra", "tenyeszet", "cim", "rendszam", "pot", "db",
+        const ReportRows &rows = form.reportRows();
+        QCOMPARE(rows.columns(), (QStringList{"datum", "ora", "sorsz_intra", "tenyeszet", "cim", "rendszam", "pot", "db",
                                                "bervagas", "kod", "szallas", "integrator", "vdatum", "vsorsz_intra",
                                                "vdb", "vszallas", "vsorszam"}));
         QCOMPARE(column(rows, "sorsz_intra"), (QStringList{"MAR-MORNING", "MAR-MORNING", "MAR-MORNING"}));
@@ -114,11 +115,11 @@ private slots:
         form.show();
         form.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("2024-03"));
         form.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
-        QCOMPARE(form.reportRows()->rowCount(), 4);
+        QCOMPARE(form.reportRows().rowCount(), 4);
         QCOMPARE(column(form.reportRows(), "datum"), (QStringList{"2024-03-10", "2024-03-10", "2024-03-04", "2024-03-04"}));
         QStringList pairs;
         for (int r = 0; r < 4; ++r)
-            pairs << form.reportRows()->value(r, "db") + QLatin1Char('/') + form.reportRows()->value(r, "vdb");
+            pairs << column(form.reportRows(), "db").value(r) + QLatin1Char('/') + column(form.reportRows(), "vdb").value(r);
         pairs.sort();
         QCOMPARE(pairs, (QStringList{"12/12", "12/30", "30/12", "30/30"}));
     }
