@@ -1,15 +1,20 @@
 // The daily slaughter listing against the real database: choosing, the over-listing check, serial ranges,
 // the running total that outlives the form, "Törlés", and the two-minute refresh.
+#include "app/app_paths.h"
 #include "app/data_grid.h"
 #include "app/sql.h"
 #include "production/daily_listing.h"
+#include "app/text_values.h"
 #include "production/handover_count.h"
 #include "support/grid_clicks.h"
+#include "support/pdf_reader.h"
+#include "support/preview_capture.h"
 #include "support/message_boxes.h"
 #include "support/production_rows.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,7 +73,11 @@ class TestDailyListing : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestDatabase::create(QStringLiteral("daily_listing")); }
+    void initTestCase()
+    {
+        TestDatabase::create(QStringLiteral("daily_listing"));
+        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+    }
     void init()
     {
         TestDatabase::reset();
@@ -285,6 +294,43 @@ private slots:
         f.form->close();
         QVERIFY(!f.form->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
         QCOMPARE(f.edit("Edit5")->text(), QString());
+    }
+
+    // "0" in the total (just emptied) prints "ukobzas.lrf"; anything else, the empty text right after
+    // opening included, "kobzas.lrf" with the day and the total.
+    void printsTheListWithTheTemplateTheTotalChooses()
+    {
+        addDelivery(Delivery("AB30").count(30).from("Nagy Farm", "Baja", "31"));
+        Form f;
+        f.form->findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 3, 6));
+        PreviewCapture capture;
+        f.button("BitBtn1")->click();
+        QCOMPARE(capture.last().templateName, QStringLiteral("kobzas.lrf"));
+        f.choose("AB30");
+        f.list(QStringLiteral("12"));
+        f.choose("AB30");
+        f.list(QStringLiteral("8"));
+        f.button("BitBtn1")->click();
+        QCOMPARE(capture.last().templateName, QStringLiteral("kobzas.lrf"));
+        const QString printed = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        for (const char *text : {"Veltamar Kft.", "Napi vágás kiírás", "Vágási sorszám", "Darab", "Tenyésztő",
+                                 "Sorszám / Intra", "Bérvágás", "1 - 12 12 Nagy Farm Baja AB30 31",
+                                 "13 - 20 8 Nagy Farm Baja AB30 31", "Összesen: 20 db", "1/1. oldal"})
+            QVERIFY2(printed.contains(QString::fromUtf8(text)), text);
+        QVERIFY(printed.contains(QStringLiteral("Vágás napja: ") + TextValues::shortDate(QDate(2024, 3, 6)) +
+                                 QLatin1Char('\n')));
+
+        // another workstation added a line meanwhile: the print refreshes the list first
+        TestDatabase::exec(QStringLiteral("INSERT INTO temp_kiir (ktenyeszto, kcim, kdb, bervagas, sorsz_intra, kod, "
+                                          "sorszam) VALUES ('Szabó Kft.', 'Szeged', 5, '', 'X9', '44', '1 - 5')"));
+        f.button("BitBtn1")->click();
+        QVERIFY(PdfReader::text(capture.last().pdf).contains(QStringLiteral("Szabó Kft.")));
+
+        f.button("BitBtn3")->click();
+        f.button("BitBtn1")->click();
+        QCOMPARE(capture.last().templateName, QStringLiteral("ukobzas.lrf"));
+        QCOMPARE(capture.reports().size(), 4);
+        Screenshot::save(f.form.get(), QStringLiteral("tform24_after_print"));
     }
 };
 

@@ -1,8 +1,13 @@
 // The slaughter lists form against the real database: each list of a day, month or year, their order,
 // sums and totals, the month mask, and which "Nyomtat" a search offers.
+#include "app/app_paths.h"
 #include "app/data_grid.h"
+#include "app/text_values.h"
 #include "production/slaughter_lists.h"
 #include "support/grid_clicks.h"
+#include "support/message_boxes.h"
+#include "support/pdf_reader.h"
+#include "support/preview_capture.h"
 #include "support/production_rows.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
@@ -13,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using ProductionRows::addDelivery;
@@ -68,7 +74,11 @@ class TestSlaughterLists : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestDatabase::create(QStringLiteral("slaughter_lists")); }
+    void initTestCase()
+    {
+        TestDatabase::create(QStringLiteral("slaughter_lists"));
+        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+    }
     void init() { TestDatabase::reset(); }
 
     void opensWithTheCurrentYearAndNothingToPrint()
@@ -163,6 +173,102 @@ private slots:
         QCOMPARE(f.total(), total);
         QCOMPARE(f.visiblePrints(), QStringList{print});
         Screenshot::save(f.form.get(), QStringLiteral("tform18_") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // The template follows the check box as it is when "Nyomtat" is pressed, not as it was at the search;
+    // the list printed is the one searched, with the group's variables, and the button goes away.
+    void printsWithTheTemplateOfTheBoxAtPrintTime_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("checkedAtPrint");
+        QTest::addColumn<QString>("print");
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QStringList>("printed");
+        const QString day = TextValues::shortDate(QDate(2024, 3, 5));
+        QTest::newRow("day") << "BitBtn1" << "CheckBox1" << false << "BitBtn4" << "napivagas.lrf"
+                             << QStringList{"Napi vágás", "Vágás napja: " + day, "2024-03-01 12 D1 Kiss Tanya",
+                                            "21 - 30", "31 - 35", "Összesen: 15 db"};
+        QTest::newRow("day, veterinary") << "BitBtn1" << "CheckBox1" << true << "BitBtn4" << "orvosinapivagas.lrf"
+                                         << QStringList{"Napi vágás - állatorvosi ellenőrzésre", "Vágás napja: " + day,
+                                                        "Összesen: 15 db", "Hatósági állatorvos aláírása"};
+        QTest::newRow("month, items") << "BitBtn2" << "CheckBox2" << false << "BitBtn5" << "havitetelesvagas.lrf"
+                                      << QStringList{"Havi vágás tételesen", "Hónap: 2024-03", "2024-03-04 12 D1",
+                                                     "Összesen: 35 db"};
+        QTest::newRow("month, per day") << "BitBtn2" << "CheckBox2" << true << "BitBtn5" << "haviosszvagas.lrf"
+                                        << QStringList{"Havi vágás napi összesítésben", "Hónap: 2024-03",
+                                                       "2024-03-04 20", "2024-03-05 15", "Összesen: 35 db"};
+        QTest::newRow("year, items") << "BitBtn3" << "CheckBox3" << false << "BitBtn6" << "evesteteles.lrf"
+                                     << QStringList{"Éves vágás tételesen", "Év: 2024", "2024-04-01 2024-03-01 12 D1",
+                                                    "Összesen: 44 db"};
+        QTest::newRow("year, per month") << "BitBtn3" << "CheckBox3" << true << "BitBtn6" << "evesosszvagas.lrf"
+                                         << QStringList{"Éves vágás havi összesítésben", "Év: 2024", "Hónap",
+                                                        "3 35", "4 9", "Összesen: 44 db"};
+        QTest::newRow("year per day") << "Button1" << "" << false << "Button2" << "evesnaponta.lrf"
+                                      << QStringList{"Éves vágás napi összesítésben", "Év: 2024", "2024-04-02 7",
+                                                     "Összesen: 44 db"};
+    }
+
+    void printsWithTheTemplateOfTheBoxAtPrintTime()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, box);
+        QFETCH(bool, checkedAtPrint);
+        QFETCH(QString, print);
+        QFETCH(QString, templateName);
+        QFETCH(QStringList, printed);
+        addSlaughter();
+        Form f;
+        f.find<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 3, 5));
+        QTest::keyClicks(f.find<QLineEdit>(QStringLiteral("MaskEdit1")), QStringLiteral("202403"));
+        f.find<QComboBox>(QStringLiteral("ComboBox1"))->setCurrentText(QStringLiteral("2024"));
+        f.find<QComboBox>(QStringLiteral("ComboBox2"))->setCurrentText(QStringLiteral("2024"));
+        if (!box.isEmpty())
+            f.find<QCheckBox>(box)->setChecked(checkedAtPrint);
+        f.press(search);
+        const int searchedRows = f.grid()->rows()->rowCount();
+        if (!box.isEmpty() && search != QLatin1String("BitBtn1"))
+            f.find<QCheckBox>(box)->setChecked(!checkedAtPrint); // the list stays as searched...
+        if (!box.isEmpty())
+            f.find<QCheckBox>(box)->setChecked(checkedAtPrint); // ...the box at print time decides
+        PreviewCapture capture;
+        f.press(print);
+        QCOMPARE(capture.reports().size(), 1);
+        QCOMPARE(capture.last().templateName, templateName);
+        QCOMPARE(f.grid()->rows()->rowCount(), searchedRows);
+        const QString text = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        for (const QString &expected : printed + QStringList{"Veltamar Kft.", "Nyomtatva:", "1/1. oldal"})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
+        QVERIFY(f.find<QPushButton>(print)->isHidden());
+    }
+
+    // Changing the box between "Keres" and "Nyomtat" changes the template, not the list.
+    void boxChangedAfterTheSearchChangesOnlyTheTemplate()
+    {
+        addSlaughter();
+        Form f;
+        QTest::keyClicks(f.find<QLineEdit>(QStringLiteral("MaskEdit1")), QStringLiteral("202403"));
+        f.press(QStringLiteral("BitBtn2")); // items
+        f.find<QCheckBox>(QStringLiteral("CheckBox2"))->setChecked(true);
+        PreviewCapture capture;
+        f.press(QStringLiteral("BitBtn5"));
+        QCOMPARE(capture.last().templateName, QStringLiteral("haviosszvagas.lrf"));
+        QCOMPARE(f.grid()->rows()->columns().size(), 6); // still the items
+    }
+
+    void missingTemplateKeepsTheButton()
+    {
+        addSlaughter();
+        QTemporaryDir empty;
+        AppPaths::setBaseDir(empty.path());
+        const auto back = qScopeGuard([] { AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); });
+        Form f;
+        f.press(QStringLiteral("Button1"));
+        MessageBoxes boxes;
+        f.press(QStringLiteral("Button2"));
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY(boxes.last().contains(QStringLiteral("evesnaponta.lrf")));
+        QVERIFY(f.find<QPushButton>(QStringLiteral("Button2"))->isVisible());
     }
 };
 

@@ -1,9 +1,12 @@
 // The traceability report forms against the real database: the deliveries of a period, and their batches
 // joined on the identifier alone.
+#include "app/app_paths.h"
 #include "app/printing/report_document.h"
 #include "app/printing/report_preview.h"
 #include "production/intake_traceability.h"
 #include "production/slaughter_traceability.h"
+#include "support/pdf_reader.h"
+#include "support/preview_capture.h"
 #include "support/production_rows.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
@@ -52,7 +55,11 @@ class TestTraceability : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestDatabase::create(QStringLiteral("traceability")); }
+    void initTestCase()
+    {
+        TestDatabase::create(QStringLiteral("traceability"));
+        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+    }
     void init() { TestDatabase::reset(); }
 
     void intakeOfAPeriodNewestFirst_data()
@@ -122,6 +129,46 @@ private slots:
             pairs << column(form.reportRows(), "db").value(r) + QLatin1Char('/') + column(form.reportRows(), "vdb").value(r);
         pairs.sort();
         QCOMPARE(pairs, (QStringList{"12/12", "12/30", "30/12", "30/30"}));
+    }
+
+    // "Keres" shows the report inside the form, with the period and the period's lines.
+    void reportShowsInTheForm_data()
+    {
+        QTest::addColumn<bool>("handover");
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("intake") << false << "nyom_besz.lrf"
+                                << QStringList{"Nyomonkövetés - élőállat átvétel", "Időszak: 2024-03", "Integrátor",
+                                               "2024-03-29 7 MAR-LATE Kiss Tanya", "2024-03-04 14 MAR-AFTERNOON",
+                                               "Összesen: 120"};
+        QTest::newRow("handover") << true << "nyom_vagas.lrf"
+                                  << QStringList{"Nyomonkövetés - vágásra adás", "Időszak: 2024-03", "Vágás napja",
+                                                 "Vágási sorszám", "2024-04-03 MAR-MORNING 10 5 21 - 30",
+                                                 "Összesen: 40"};
+    }
+
+    void reportShowsInTheForm()
+    {
+        QFETCH(bool, handover);
+        QFETCH(QString, templateName);
+        QFETCH(QStringList, printed);
+        addDeliveries();
+        std::unique_ptr<TraceabilityForm> form;
+        if (handover)
+            form = std::make_unique<TForm23>();
+        else
+            form = std::make_unique<TForm22>();
+        form->show();
+        auto *preview = form->findChild<ReportPreview *>(QStringLiteral("frPreview1"));
+        QVERIFY(!preview->document());
+        search(*form, QStringLiteral("2024-03"));
+        QVERIFY(preview->document());
+        QCOMPARE(preview->document()->name(), templateName);
+        PreviewCapture capture;
+        const QString text = PdfReader::lines(PdfReader::text(capture.save(*preview->document()))).join(u'\n');
+        for (const QString &expected : printed + QStringList{"Veltamar Kft.", "Nyomtatva:", "1/1. oldal"})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
+        Screenshot::save(form.get(), handover ? QStringLiteral("tform23_report") : QStringLiteral("tform22_report"));
     }
 };
 

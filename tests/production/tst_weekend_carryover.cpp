@@ -1,10 +1,13 @@
 // The weekend carry-over form against the real database: the remaining count of a clicked delivery, lines
 // added as the fields stand, "Töröl" for every workstation.
+#include "app/app_paths.h"
 #include "app/data_grid.h"
 #include "app/database.h"
 #include "app/sql.h"
 #include "production/weekend_carryover.h"
 #include "support/grid_clicks.h"
+#include "support/pdf_reader.h"
+#include "support/preview_capture.h"
 #include "support/message_boxes.h"
 #include "support/production_rows.h"
 #include "support/screenshot.h"
@@ -61,7 +64,11 @@ class TestWeekendCarryover : public QObject
     ConnectionParams params;
 
 private slots:
-    void initTestCase() { params = TestDatabase::create(QStringLiteral("weekend_carryover")); }
+    void initTestCase()
+    {
+        params = TestDatabase::create(QStringLiteral("weekend_carryover"));
+        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+    }
     void init() { TestDatabase::reset(); }
 
     void addsTheRemainingCount()
@@ -142,6 +149,26 @@ private slots:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("second-workstation"));
         QCOMPARE(seenElsewhere, QStringLiteral("0"));
+    }
+
+    void printsTheWeekendList()
+    {
+        addDelivery(Delivery("AB50").count(50).from("Nagy Farm", "Baja", "31").contract());
+        addDelivery(Delivery("AB10").on("2024-03-01").count(10));
+        ProductionRows::addBatch("AB50", "2024-03-05", 30);
+        Form f;
+        for (const char *id : {"AB50", "AB10"}) {
+            f.choose(QString::fromLatin1(id));
+            f.press("BitBtn1");
+        }
+        PreviewCapture capture;
+        f.press("Button2");
+        QCOMPARE(capture.last().templateName, QStringLiteral("hetvege.lrf"));
+        const QString printed = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        for (const char *text : {"Veltamar Kft.", "Hétvégére maradó tételek", "Kód", "Tenyésztő", "Cím", "Darab",
+                                 "Bérvágás", "31 Nagy Farm Baja 20 Bérvágás", "12 Kiss Tanya Bácsalmás 10",
+                                 "Összesen: 30", "Nyomtatva:", "1/1. oldal"})
+            QVERIFY2(printed.contains(QString::fromUtf8(text)), text);
     }
 };
 
