@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -83,6 +84,9 @@ int main(int argc, char **argv)
     p.password = qEnvironmentVariable("VP_TEST_DB_PASSWORD");
     p.database = qEnvironmentVariable("VP_BENCH_DB");
     Database::open(p);
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("machine load (1, 5, 15 min): %s", load.readLine().constData());
     std::printf("deliveries: %s, batches: %s\n\n", qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM beszallitasok"))),
                 qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas"))));
 
