@@ -18,23 +18,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
 
 constexpr int kRefreshSeconds = 120;
-
-QLabel *valueLabel(const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(QStringLiteral("L"), parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setMinimumWidth(60);
-    FormStyle::scaleFont(label, 1.5, true);
-    return label;
-}
 
 } // namespace
 
@@ -57,9 +46,9 @@ TForm24::TForm24(QWidget *parent) : FormBase(parent)
     Label7 = captionLabel(QStringLiteral("Label7"), QStringLiteral("Frissítésig: "), Label8, GroupBox1);
     Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Frissít..."), GroupBox1);
 
-    Label4 = valueLabel(QStringLiteral("Label4"), GroupBox1);
+    Label4 = valueLabel(QStringLiteral("Label4"), QStringLiteral("L"), GroupBox1);
     Label3 = captionLabel(QStringLiteral("Label3"), QStringLiteral("Beérkezett összesen:"), Label4, GroupBox1);
-    Label1 = valueLabel(QStringLiteral("Label1"), GroupBox1);
+    Label1 = valueLabel(QStringLiteral("Label1"), QStringLiteral("L"), GroupBox1);
     FormStyle::setTextColor(Label1, FormStyle::red);
     Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Levágott összesen:"), Label1, GroupBox1);
 
@@ -99,10 +88,7 @@ TForm24::TForm24(QWidget *parent) : FormBase(parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setAccessibleName(QStringLiteral("Vágásra váró beszállítások"));
 
-    DateTimePicker1 = new QDateEdit(this);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), this);
     DateTimePicker1->setAccessibleName(QStringLiteral("A kiírás napja"));
     BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Törlés"), this);
     DBGrid3 = new DataGrid(this);

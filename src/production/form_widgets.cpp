@@ -1,8 +1,12 @@
 #include "production/form_widgets.h"
 
+#include "production/form_style.h"
+
 #include <QBoxLayout>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 QPushButton *namedButton(const QString &objectName, const QString &caption, QWidget *parent)
@@ -19,6 +23,25 @@ QLineEdit *plainEdit(const QString &objectName, QWidget *parent, bool readOnly)
     edit->setObjectName(objectName);
     edit->setReadOnly(readOnly);
     return edit;
+}
+
+QDateEdit *datePicker(const QString &objectName, QWidget *parent)
+{
+    auto *picker = new QDateEdit(parent);
+    picker->setObjectName(objectName);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    return picker;
+}
+
+QLabel *valueLabel(const QString &objectName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(60);
+    FormStyle::scaleFont(label, 1.5, true);
+    return label;
 }
 
 QLabel *captionLabel(const QString &objectName, const QString &caption, QWidget *buddy, QWidget *parent)

@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 using SlaughterListsData::List;
@@ -67,10 +66,7 @@ TForm18::TForm18(QWidget *parent) : FormBase(parent)
     auto *GroupBox1 = group(QStringLiteral("GroupBox1"), QStringLiteral(" Listák: "), this);
 
     GroupBox2 = group(QStringLiteral("GroupBox2"), QStringLiteral(" Napi vágás "), GroupBox1);
-    DateTimePicker1 = new QDateEdit(GroupBox2);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), GroupBox2);
     DateTimePicker1->setAccessibleName(GroupBox2->title());
     CheckBox1 = checkBox(QStringLiteral("CheckBox1"), QStringLiteral("Orvosi ellenőrzésre"), GroupBox2);
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Keres"), GroupBox2);

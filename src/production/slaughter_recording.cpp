@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 TForm16::TForm16(QWidget *parent) : FormBase(parent)
@@ -30,10 +29,7 @@ TForm16::TForm16(QWidget *parent) : FormBase(parent)
     GroupBox1 = new QGroupBox(QStringLiteral("Vágási adatok: "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
 
-    DateTimePicker1 = new QDateEdit(GroupBox1);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), GroupBox1);
     StaticText1 = captionLabel(QStringLiteral("StaticText1"), QStringLiteral("Vágás ideje: "), DateTimePicker1, GroupBox1);
     FormStyle::setTextColor(StaticText1, FormStyle::red);
     FormStyle::scaleFont(StaticText1, 1.1, true);

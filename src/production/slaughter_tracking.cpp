@@ -15,21 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QLabel *valueLabel(const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setMinimumWidth(60);
-    FormStyle::scaleFont(label, 1.5, true);
-    FormStyle::setTextColor(label, FormStyle::red);
-    return label;
-}
-
-} // namespace
-
 TForm17::TForm17(QWidget *parent) : FormBase(parent)
 {
     setObjectName(QStringLiteral("Form17"));
@@ -64,9 +49,11 @@ TForm17::TForm17(QWidget *parent) : FormBase(parent)
     byDay->addWidget(Label5);
     byDay->addWidget(BitBtn2);
 
-    Label4 = valueLabel(QStringLiteral("Label4"), GroupBox1);
+    Label4 = valueLabel(QStringLiteral("Label4"), QString(), GroupBox1);
     Label3 = captionLabel(QStringLiteral("Label3"), QStringLiteral("Beérkezett összesen:"), Label4, GroupBox1);
-    Label1 = valueLabel(QStringLiteral("Label1"), GroupBox1);
+    Label1 = valueLabel(QStringLiteral("Label1"), QString(), GroupBox1);
+    for (QLabel *value : {Label4, Label1})
+        FormStyle::setTextColor(value, FormStyle::red);
     Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Levágott összesen:"), Label1, GroupBox1);
     BitBtn4 = namedButton(QStringLiteral("BitBtn4"), QStringLiteral("Töröl"), GroupBox1);
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Nyomtat"), GroupBox1);
