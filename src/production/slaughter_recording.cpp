@@ -6,8 +6,8 @@
 #include "app/text_values.h"
 #include "production/deliveries.h"
 #include "production/form_style.h"
-#include "production/handover_count.h"
 #include "production/form_widgets.h"
+#include "production/handover_count.h"
 #include "production/slaughter_recording_data.h"
 
 #include <QDateEdit>
