@@ -2,7 +2,10 @@
 
 #include "app/mail_export/biff8_records.h"
 
+#include <QtEndian>
+
 #include <cmath>
+#include <cstring>
 
 namespace Biff8 {
 
@@ -73,22 +76,34 @@ void Sheet::beginCell(int row, int column)
     m_lastColumn = std::max(m_lastColumn, column);
 }
 
-void Sheet::addTextCell(int row, int column, quint32 sharedStringIndex)
+// A cell record: its header, the row, column and cell format, then value (4 or 8 bytes), appended at once.
+template <typename Value> void Sheet::appendCell(quint16 id, int row, int column, Value value)
 {
     beginCell(row, column);
-    Bytes(m_blockCells).u16(kLabelSst).u16(10).u16(quint16(row)).u16(quint16(column)).u16(kCellXf).u32(
-        sharedStringIndex);
+    char record[kRecordHeaderSize + 6 + sizeof(Value)];
+    qToLittleEndian<quint16>(id, record);
+    qToLittleEndian<quint16>(quint16(6 + sizeof(Value)), record + 2);
+    qToLittleEndian<quint16>(quint16(row), record + 4);
+    qToLittleEndian<quint16>(quint16(column), record + 6);
+    qToLittleEndian<quint16>(kCellXf, record + 8);
+    qToLittleEndian<Value>(value, record + 10);
+    m_blockCells.append(record, sizeof record);
+}
+
+void Sheet::addTextCell(int row, int column, quint32 sharedStringIndex)
+{
+    appendCell(kLabelSst, row, column, sharedStringIndex);
 }
 
 void Sheet::addNumberCell(int row, int column, double value)
 {
-    beginCell(row, column);
-    Bytes b(m_blockCells);
-    if (fitsRk(value))
-        b.u16(kRk).u16(10).u16(quint16(row)).u16(quint16(column)).u16(kCellXf).u32(
-            (quint32(qint32(value)) << 2) | 2u);
-    else
-        b.u16(kNumber).u16(14).u16(quint16(row)).u16(quint16(column)).u16(kCellXf).f64(value);
+    if (fitsRk(value)) {
+        appendCell(kRk, row, column, (quint32(qint32(value)) << 2) | 2u);
+    } else {
+        quint64 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        appendCell(kNumber, row, column, bits);
+    }
 }
 
 // A row block: the ROW records of up to 32 rows, their cells, then a DBCELL record that points back to
@@ -113,7 +128,7 @@ void Sheet::flushBlock()
     appendRecord(m_body, kDbCell, d);
     m_dbCellPositions.append(dbCellPos);
     m_blockRows.clear();
-    m_blockCells.clear();
+    m_blockCells.resize(0); // keeps its capacity for the next block
 }
 
 void Sheet::finish()

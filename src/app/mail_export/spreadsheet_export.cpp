@@ -1,6 +1,7 @@
 #include "app/mail_export/spreadsheet_export.h"
 
 #include "app/app_error.h"
+#include "app/mail_export/background_writer.h"
 #include "app/mail_export/xls_writer.h"
 #include "app/mail_export/xlsx_writer.h"
 
@@ -67,9 +68,12 @@ private:
 
 std::unique_ptr<SheetWriter> makeWriter(Format format, const QString &path)
 {
+    std::unique_ptr<SheetWriter> writer;
     if (format == Format::Xlsx)
-        return std::make_unique<XlsxWriter>(path);
-    return std::make_unique<XlsWriter>(path);
+        writer = std::make_unique<XlsxWriter>(path);
+    else
+        writer = std::make_unique<XlsWriter>(path);
+    return std::make_unique<BackgroundWriter>(std::move(writer));
 }
 
 int significantDigits(const QString &text)
