@@ -2,7 +2,9 @@
 
 #include "app/app_error.h"
 #include "app/database.h"
+#include "app/passwords.h"
 #include "app/schema_migrator.h"
+#include "app/sql.h"
 #include "app/settings.h"
 
 #include <QCoreApplication>
@@ -48,6 +50,65 @@ int migrate(const QStringList &args)
     }
 }
 
+// vezerlopult --set-password USER [--level LEVEL]
+// Users are kept outside the forms: this sets a user's password (read from the first line of standard
+// input, stored as its argon2id hash) and, with --level, the level; a new user needs --level.
+int setPassword(const QStringList &args)
+{
+    if (args.size() < 2 || args.at(1).startsWith(QLatin1String("--"))) {
+        printLine(stderr, QStringLiteral("Használat: vezerlopult --set-password FELHASZNÁLÓ [--level SZINT] "
+                                         "(a jelszó a szabványos bemenet első sora)"));
+        return 2;
+    }
+    const QString user = args.at(1);
+    const qsizetype levelAt = args.indexOf(QStringLiteral("--level"));
+    const QString level = levelAt > 0 && levelAt + 1 < args.size() ? args.at(levelAt + 1) : QString();
+    std::string line;
+    std::getline(std::cin, line);
+    QByteArray password = QByteArray::fromStdString(line);
+    if (password.endsWith('\r'))
+        password.chop(1);
+    if (password.isEmpty()) {
+        printLine(stderr, QStringLiteral("Üres jelszót nem állítok be."));
+        return 2;
+    }
+    try {
+        Database::open(Database::fromSettings());
+        const QString hashed = Passwords::hash(password);
+        Passwords::wipe(password);
+        const bool exists = !Sql::scalar(QStringLiteral("SELECT user FROM login WHERE user = :puser"),
+                                         {{QStringLiteral("puser"), user}})
+                                 .isEmpty();
+        if (!exists && level.isEmpty()) {
+            printLine(stderr, QStringLiteral("Új felhasználóhoz meg kell adni a szintet (--level 0..5)."));
+            return 2;
+        }
+        if (!exists)
+            Sql(QStringLiteral("INSERT INTO login (user, password, level) VALUES (:puser, :phash, :plevel)"))
+                .bind(QStringLiteral("puser"), user)
+                .bind(QStringLiteral("phash"), hashed)
+                .bind(QStringLiteral("plevel"), level)
+                .exec();
+        else
+            Sql(QStringLiteral("UPDATE login SET password = :phash WHERE user = :puser"))
+                .bind(QStringLiteral("phash"), hashed)
+                .bind(QStringLiteral("puser"), user)
+                .exec();
+        if (exists && !level.isEmpty())
+            Sql(QStringLiteral("UPDATE login SET level = :plevel WHERE user = :puser"))
+                .bind(QStringLiteral("plevel"), level)
+                .bind(QStringLiteral("puser"), user)
+                .exec();
+        printLine(stdout, exists ? QStringLiteral("A jelszó beállítva: ") + user
+                                 : QStringLiteral("Új felhasználó: ") + user);
+        return 0;
+    } catch (const AppError &e) {
+        Passwords::wipe(password);
+        printLine(stderr, e.text());
+        return 1;
+    }
+}
+
 } // namespace
 
 namespace CommandLine {
@@ -57,12 +118,17 @@ std::optional<int> runTool(int argc, char **argv)
     if (argc < 2)
         return std::nullopt;
     const std::string tool = argv[1];
-    if (tool == "--migrate") {
-        QCoreApplication app(argc, argv);
-        QStringList args = QCoreApplication::arguments();
-        args.removeFirst();
-        return migrate(args);
-    }
+    const std::pair<const char *, int (*)(const QStringList &)> tools[] = {
+        {"--migrate", migrate},
+        {"--set-password", setPassword},
+    };
+    for (const auto &[name, run] : tools)
+        if (tool == name) {
+            QCoreApplication app(argc, argv);
+            QStringList args = QCoreApplication::arguments();
+            args.removeFirst();
+            return run(args);
+        }
     return std::nullopt;
 }
 

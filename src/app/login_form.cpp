@@ -1,21 +1,67 @@
 #include "app/login_form.h"
 
+#include "app/control_panel.h"
 #include "app/guarded.h"
+#include "app/mail_export/http_get.h"
+#include "app/message_box.h"
+#include "app/passwords.h"
+#include "app/settings.h"
 #include "app/sql.h"
+#include "app/user_rights.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+QPixmap drawnBackground(const QSize &size)
+{
+    QPixmap pm(size);
+    QPainter p(&pm);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, QColor(0xf4, 0xf7, 0xfb));
+    g.setColorAt(1, QColor(0xd6, 0xe1, 0xee));
+    p.fillRect(pm.rect(), g);
+    p.fillRect(QRect(0, 0, size.width(), 6), QColor(0x1d, 0x3f, 0x63));
+    return pm;
+}
+
+// Shown when the user has no photo on the dashboard server, or it cannot be reached.
+QPixmap noPhoto(const QSize &size)
+{
+    QPixmap pm(size);
+    pm.fill(QColor(0xe9, 0xee, 0xf4));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xa8, 0xb6, 0xc6));
+    const qreal w = size.width(), h = size.height();
+    p.drawEllipse(QPointF(w / 2, h * 0.36), w * 0.2, w * 0.2);
+    p.drawRoundedRect(QRectF(w * 0.2, h * 0.6, w * 0.6, h * 0.5), w * 0.25, w * 0.25);
+    return pm;
+}
+
+} // namespace
 
 TForm21::TForm21(QWidget *parent) : FormBase(parent)
 {
     setObjectName(QStringLiteral("Form21"));
     setWindowTitle(QStringLiteral("Bejelentkezés"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(460, 250);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(rect());
+    Image1->setPixmap(drawnBackground(size()));
 
     Label2 = new QLabel(QStringLiteral("BEJELENTKEZÉS"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -23,13 +69,15 @@ TForm21::TForm21(QWidget *parent) : FormBase(parent)
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     Label2->setFont(titleFont);
-    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setStyleSheet(QStringLiteral("color: #1d3f63;"));
 
     Label3 = new QLabel(QStringLiteral("Felhasználónév:"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     DBLookupComboBox1 = new QComboBox(this);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setAccessibleName(Label3->text());
+    DBLookupComboBox1->setEditable(false);
+    DBLookupComboBox1->setMinimumWidth(180);
     Label3->setBuddy(DBLookupComboBox1);
 
     Label4 = new QLabel(QStringLiteral("Jelszó:"), this);
@@ -39,27 +87,39 @@ TForm21::TForm21(QWidget *parent) : FormBase(parent)
     Edit2->setEchoMode(QLineEdit::Password);
     Edit2->setAccessibleName(Label4->text());
     Label4->setBuddy(Edit2);
+    Edit2->installEventFilter(this);
 
     BitBtn7 = new QPushButton(QStringLiteral("Belépés"), this);
     BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
 
-    Image2 = new QLabel(this);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Image2 = new QLabel(Panel1);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setFixedSize(120, 140);
-    Image2->setFrameShape(QFrame::Panel);
-    Image2->setFrameShadow(QFrame::Raised);
     Image2->setScaledContents(true);
+    Image2->setPixmap(noPhoto(QSize(120, 150)));
+    auto *photoLayout = new QGridLayout(Panel1);
+    photoLayout->setContentsMargins(2, 2, 2, 2);
+    photoLayout->addWidget(Image2);
+    Panel1->setFixedSize(124, 154);
 
     auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(20, 18, 20, 18);
+    grid->setHorizontalSpacing(12);
     grid->addWidget(Label2, 0, 0, 1, 3);
     grid->addWidget(Label3, 1, 0);
     grid->addWidget(DBLookupComboBox1, 1, 1);
     grid->addWidget(Label4, 2, 0);
     grid->addWidget(Edit2, 2, 1);
     grid->addWidget(BitBtn7, 3, 1);
-    grid->addWidget(Image2, 1, 2, 3, 1);
+    grid->addWidget(Panel1, 1, 2, 3, 1);
+    grid->setRowStretch(4, 1);
 
     FormCreate();
+    guardedConnect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this, &TForm21::DBLookupComboBox1Change);
+    guardedConnect(BitBtn7, &QPushButton::clicked, this, &TForm21::BitBtn7Click);
 }
 
 void TForm21::FormCreate()
@@ -71,6 +131,79 @@ void TForm21::FormCreate()
             DBLookupComboBox1->addItem(q.text(QStringLiteral("user")));
         DBLookupComboBox1->setCurrentIndex(-1);
     });
+}
+
+void TForm21::DBLookupComboBox1Change()
+{
+    m_user.clear();
+    Passwords::wipe(m_password);
+    m_level.clear();
+    const QString picked = DBLookupComboBox1->currentText();
+    Sql q(QStringLiteral("SELECT user, password, level  FROM login WHERE user=:puser"));
+    q.bind(QStringLiteral("puser"), picked).exec();
+    if (q.next()) {
+        m_user = q.text(QStringLiteral("user"));
+        m_password = q.text(QStringLiteral("password"));
+        m_level = q.text(QStringLiteral("level"));
+    }
+    showPhoto(picked);
+    Edit2->setFocus();
+}
+
+// The photo is a picture of the dashboard server named after the user; the name goes into the address as
+// one path segment, so blanks, accents and "/" cannot change which file is asked for.
+void TForm21::showPhoto(const QString &user)
+{
+    QPixmap photo;
+    const QString base = Settings::dashboardUrl();
+    if (!base.isEmpty() && !user.isEmpty())
+        photo.loadFromData(Http::fetch(base + QString::fromLatin1(QUrl::toPercentEncoding(user)) +
+                                       QStringLiteral(".jpg")));
+    Image2->setPixmap(photo.isNull() ? noPhoto(Image2->size()) : photo);
+}
+
+void TForm21::BitBtn7Click()
+{
+    // The name in the list must still be the row that was read, and the password must match it exactly
+    // (compared here: the database's collation would let "titok1" match "Titok1 ").
+    QByteArray typed = Edit2->text().toUtf8();
+    const bool same = DBLookupComboBox1->currentText() == m_user && Passwords::matches(m_password, typed);
+    if (same && !Passwords::isHash(m_password) && !m_user.isEmpty() && Passwords::upgradeClearText())
+        Guard::run(this, [&] { upgradeToHash(typed); });
+    Passwords::wipe(typed);
+    if (!same) {
+        MessageBox::show(this, QStringLiteral("Hibás  jelszó!"));
+        Edit2->clear();
+        Edit2->setFocus();
+        return;
+    }
+    if (!UserRights::forLevel(m_level))
+        return;
+    Edit2->clear();
+    Passwords::wipe(m_password);
+    hide();
+    if (Form1)
+        Form1->logIn(m_level, DBLookupComboBox1->currentText());
+}
+
+// A row that still holds its password in clear text gets the hash in its place.
+void TForm21::upgradeToHash(const QByteArray &typed)
+{
+    const QString hashed = Passwords::hash(typed);
+    Sql(QStringLiteral("UPDATE login SET password = :phash WHERE user = :puser AND password = :pold"))
+        .bind(QStringLiteral("phash"), hashed)
+        .bind(QStringLiteral("puser"), m_user)
+        .bind(QStringLiteral("pold"), m_password)
+        .exec();
+}
+
+bool TForm21::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit2 && event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))) {
+        Guard::run(this, [this] { BitBtn7Click(); });
+        return true;
+    }
+    return FormBase::eventFilter(watched, event);
 }
 
 void TForm21::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,19 +17,33 @@ class TForm21 : public FormBase
 public:
     explicit TForm21(QWidget *parent = nullptr);
 
+    // The login check of "Belépés" and of Enter in the password box.
+    void BitBtn7Click();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
+    void DBLookupComboBox1Change();
+    void showPhoto(const QString &user);
+    void upgradeToHash(const QByteArray &typed);
 
+    QLabel *Image1;
     QLabel *Label2;
     QLabel *Label3;
     QComboBox *DBLookupComboBox1;
     QLabel *Label4;
     QLineEdit *Edit2;
     QPushButton *BitBtn7;
+    QFrame *Panel1;
     QLabel *Image2;
+
+    // The picked user's row, emptied whenever another name is picked.
+    QString m_user;
+    QString m_password;
+    QString m_level;
 };
 
 inline QPointer<TForm21> Form21;

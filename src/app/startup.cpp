@@ -18,9 +18,9 @@ void prepareApplication()
     auto *translator = new QTranslator(qApp);
     if (translator->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-    // Every number in the program converts with "." from here on, whatever the region settings say and
-    // whether or not the update check later gets to compare versions.
-    TextValues::usePointDecimalSeparator();
+    // Hungarian widgets; numbers convert with "." whatever the region settings say (see TextValues), also
+    // when the update check never gets to compare versions.
+    TextValues::useProgramLocale();
 }
 
 // The start-up forms, in this order: TForm1 (the control panel, the main window), TForm3, TForm4, TForm6,

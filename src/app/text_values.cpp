@@ -5,13 +5,7 @@
 
 namespace TextValues {
 
-void usePointDecimalSeparator()
-{
-    // The C locale reads and writes "." and no group separators; dates on screen ask the system locale.
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    QLocale::setDefault(c);
-}
+void useProgramLocale() { QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary)); }
 
 bool isWholeNumber(const QString &text)
 {

@@ -6,9 +6,11 @@
 
 namespace TextValues {
 
-// From start-up on, numbers convert with "." as the decimal separator whatever the workstation's region
-// says; "12,5" is then not a number anywhere in the program.
-void usePointDecimalSeparator();
+// The program's widgets speak Hungarian (month and day names of calendars and date pickers). Numbers
+// never go through the locale: every conversion in the program (QString::number and toDouble, and the
+// checks below) uses "." as the decimal separator whatever the workstation's region says, so "12,5" is not
+// a number anywhere in the program.
+void useProgramLocale();
 
 // A whole number exactly as the database takes it: optional sign and digits, no blanks, no separators.
 bool isWholeNumber(const QString &text);

@@ -8,20 +8,18 @@ class TestTextValues : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
-        TextValues::usePointDecimalSeparator();
-    }
+    void initTestCase() { TextValues::useProgramLocale(); }
 
+    // A Hungarian workstation writes "12,5"; the program reads and writes "12.5" only.
     void decimalSeparatorIsPointEverywhere()
     {
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
         bool ok = false;
-        QCOMPARE(QLocale().toDouble(QStringLiteral("12.5"), &ok), 12.5);
+        QCOMPARE(QStringLiteral("12.5").toDouble(&ok), 12.5);
         QVERIFY(ok);
-        QLocale().toDouble(QStringLiteral("12,5"), &ok);
+        QStringLiteral("12,5").toDouble(&ok);
         QVERIFY(!ok);
-        QCOMPARE(QLocale().toString(1234.5), QStringLiteral("1234.5"));
+        QCOMPARE(QString::number(1234.5), QStringLiteral("1234.5"));
         QVERIFY(TextValues::isDecimalNumber(QStringLiteral("12.5")));
         QVERIFY(!TextValues::isDecimalNumber(QStringLiteral("12,5")));
     }

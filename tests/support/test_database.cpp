@@ -82,6 +82,7 @@ QString ProgramFolder::configText(const ConnectionParams &p)
 }
 
 ProgramFolder::ProgramFolder(const ConnectionParams &params, const QString &extraLines)
+    : m_previousBaseDir(AppPaths::baseDir())
 {
     QFile f(m_dir.filePath(QStringLiteral("config.ini")));
     if (!f.open(QIODevice::WriteOnly))
@@ -94,7 +95,7 @@ ProgramFolder::ProgramFolder(const ConnectionParams &params, const QString &extr
 
 ProgramFolder::~ProgramFolder()
 {
-    AppPaths::setBaseDir(QString());
+    AppPaths::setBaseDir(m_previousBaseDir);
     Settings::reload();
 }
 

@@ -21,8 +21,8 @@ void reset();
 // Runs statements on the shared connection and fails the test on error (test fixtures only).
 void exec(const QString &statement);
 
-// A folder with a config.ini pointing at params, used as the program's folder (AppPaths).
-// extraLines are appended as they stand (sections of their own).
+// A folder with a config.ini pointing at params, used as the program's folder (AppPaths) until it goes
+// out of scope, when the folder used before comes back. extraLines are appended as they stand.
 class ProgramFolder
 {
 public:
@@ -33,6 +33,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_previousBaseDir;
 };
 
 } // namespace TestDatabase

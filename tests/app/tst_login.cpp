@@ -1,0 +1,303 @@
+// Logging in: the exact password check, what each level sees of the ribbon, hashes, Enter, the photo.
+#include "app/control_panel.h"
+#include "app/login_form.h"
+#include "app/passwords.h"
+#include "app/ribbon.h"
+#include "app/sql.h"
+#include "support/message_boxes.h"
+#include "support/peer_process.h"
+#include "support/screenshot.h"
+#include "support/test_database.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestLogin : public QObject
+{
+    Q_OBJECT
+
+    ConnectionParams params;
+    QTemporaryDir photos;
+    std::unique_ptr<PeerProcess> dashboard;
+    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+
+    void addUser(const QString &user, const QString &password, const QString &level)
+    {
+        Sql(QStringLiteral("INSERT INTO login (user, password, level) VALUES (:pu, :pp, :pl)"))
+            .bind(QStringLiteral("pu"), user)
+            .bind(QStringLiteral("pp"), password)
+            .bind(QStringLiteral("pl"), level)
+            .exec();
+    }
+
+    // A fresh control panel and login form, as start-up makes them.
+    void start()
+    {
+        delete Form21.data();
+        delete Form1.data();
+        Form1 = new TForm1;
+        Form21 = new TForm21(Form1);
+        Form1->show();
+        Form21->show();
+    }
+
+    static void pick(const QString &user)
+    {
+        auto *list = Form21->findChild<QComboBox *>(QStringLiteral("DBLookupComboBox1"));
+        list->setCurrentIndex(list->findText(user));
+    }
+
+    static QLineEdit *passwordBox() { return Form21->findChild<QLineEdit *>(QStringLiteral("Edit2")); }
+
+    static void login(const QString &user, const QString &password)
+    {
+        pick(user);
+        passwordBox()->setText(password);
+        Form21->findChild<QPushButton *>(QStringLiteral("BitBtn7"))->click();
+    }
+
+    static QString stored(const QString &user)
+    {
+        return Sql::scalar(QStringLiteral("SELECT password FROM login WHERE user = :p"), {{QStringLiteral("p"), user}});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        params = TestDatabase::create(QStringLiteral("login"));
+        QImage photo(33, 44, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        photo.save(photos.filePath(QStringLiteral("Kovács Éva.jpg")));
+        dashboard = std::make_unique<PeerProcess>(QStringLiteral("http_server.py"), QStringList{photos.path()});
+        folder = std::make_unique<TestDatabase::ProgramFolder>(
+            params, QStringLiteral("[dashboard]\nurl=%1\n").arg(dashboard->baseUrl()));
+    }
+
+    void init()
+    {
+        TestDatabase::reset();
+        for (int level = 0; level <= 5; ++level)
+            addUser(QStringLiteral("user%1").arg(level), QStringLiteral("titok%1").arg(level), QString::number(level));
+    }
+
+    void eachLevelSeesItsTabs_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<QStringList>("hiddenPanes");
+        const QStringList all{"OMNIR kitöltő",    "Kapuk-Bejárat",     "Egyéb adatlapok", "Beszállítások",
+                              "Szállítólevél - Bárca", "Statisztika", "Vágási adatok",   "Napi Vágás kiírás",
+                              "Karbantartási napló", "Bélfeldolgozás", "Mosási igazolás", "Üzenetküldő"};
+        QStringList one = all;
+        one.removeAll(QStringLiteral("Szállítólevél - Bárca"));
+        one.removeAll(QStringLiteral("Napi Vágás kiírás"));
+        QTest::newRow("0") << "0" << all << QStringList{"SpkPane14"};
+        QTest::newRow("1") << "1" << one << QStringList{"SpkPane27", "SpkPane20", "SpkPane14"};
+        QTest::newRow("2") << "2"
+                           << QStringList{"Beszállítások", "Szállítólevél - Bárca", "Statisztika", "Vágási adatok",
+                                          "Napi Vágás kiírás", "Karbantartási napló", "Bélfeldolgozás",
+                                          "Mosási igazolás", "Üzenetküldő"}
+                           << QStringList{"SpkPane27", "SpkPane14"};
+        QTest::newRow("3") << "3"
+                           << QStringList{"Beszállítások", "Szállítólevél - Bárca", "Statisztika", "Vágási adatok",
+                                          "Mosási igazolás", "Üzenetküldő"}
+                           << QStringList{"SpkPane20", "SpkPane15", "SpkPane27", "SpkPane14"};
+        QTest::newRow("4") << "4" << QStringList{"Karbantartási napló"} << QStringList{"SpkPane14"};
+        QTest::newRow("5") << "5" << QStringList{"Bélfeldolgozás"} << QStringList{"SpkPane14"};
+    }
+
+    void eachLevelSeesItsTabs()
+    {
+        QFETCH(QString, level);
+        QFETCH(QStringList, tabs);
+        QFETCH(QStringList, hiddenPanes);
+        start();
+        MessageBoxes boxes;
+        const QString user = QStringLiteral("user") + level;
+        login(user, QStringLiteral("titok") + level);
+        QCOMPARE(boxes.texts(), QStringList());
+        Ribbon *ribbon = Form1->ribbon();
+        QCOMPARE(ribbon->visibleTabCaptions(), tabs);
+        QVERIFY(ribbon->isTabVisible(ribbon->selectedTab()));
+        QStringList hidden;
+        for (const QString &tab : ribbon->tabNames())
+            for (const QString &pane : ribbon->paneNames(tab))
+                if (!ribbon->isPaneVisible(pane))
+                    hidden << pane;
+        std::sort(hidden.begin(), hidden.end());
+        std::sort(hiddenPanes.begin(), hiddenPanes.end());
+        QCOMPARE(hidden, hiddenPanes);
+        QVERIFY(Form1->isEnabled());
+        QVERIFY(ribbon->isVisible());
+        QVERIFY(Form1->findChild<QWidget *>(QStringLiteral("Panel2"))->isVisible());
+        QVERIFY(Form1->findChild<QWidget *>(QStringLiteral("Panel3"))->isVisible());
+        QVERIFY(Form21->isHidden());
+        QCOMPARE(Form1->statusPanel(5)->text(), user);
+        Form1->resize(1280, 800);
+        Screenshot::save(Form1, QStringLiteral("control_panel_level") + level);
+    }
+
+    // The rights of the ribbon are the rights of every door.
+    void levelThreeCannotOpenWhatItDoesNotSee()
+    {
+        start();
+        QVERIFY(!Form1->mayOpen(QStringLiteral("SpkLargeButton16")));
+        login(QStringLiteral("user3"), QStringLiteral("titok3"));
+        for (const char *closed : {"SpkLargeButton15", "SpkLargeButton27", "SpkLargeButton23", "SpkLargeButton19",
+                                   "SpkLargeButton10", "SpkLargeButton11", "SpkLargeButton41", "SpkLargeButton33",
+                                   "SpkLargeButton37", "SpkLargeButton20", "SpkLargeButton21", "SpkLargeButton14"})
+            QVERIFY2(!Form1->mayOpen(QString::fromLatin1(closed)), closed);
+        for (const char *open : {"SpkLargeButton16", "SpkLargeButton18", "SpkLargeButton12", "SpkLargeButton13",
+                                 "SpkLargeButton29", "SpkLargeButton9"})
+            QVERIFY2(Form1->mayOpen(QString::fromLatin1(open)), open);
+    }
+
+    void refusedLogins_data()
+    {
+        QTest::addColumn<QString>("storedLevel");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("wrong password") << "1" << "rossz" << QStringList{"Hibás  jelszó!"};
+        QTest::newRow("letter case differs") << "1" << "TITOK" << QStringList{"Hibás  jelszó!"};
+        QTest::newRow("trailing blank") << "1" << "titok " << QStringList{"Hibás  jelszó!"};
+        QTest::newRow("level with a blank") << " 1" << "titok" << QStringList();
+        QTest::newRow("level 6") << "6" << "titok" << QStringList();
+    }
+
+    void refusedLogins()
+    {
+        QFETCH(QString, storedLevel);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, messages);
+        addUser(QStringLiteral("Próba Pál"), QStringLiteral("titok"), storedLevel);
+        start();
+        MessageBoxes boxes;
+        login(QStringLiteral("Próba Pál"), typed);
+        QCOMPARE(boxes.texts(), messages);
+        QVERIFY(!Form1->isEnabled());
+        QVERIFY(!Form1->ribbon()->isVisible());
+        QVERIFY(Form21->isVisible());
+        QCOMPARE(passwordBox()->text().isEmpty(), !messages.isEmpty());
+    }
+
+    void nothingPickedAndEmptyPasswordDoesNothing()
+    {
+        start();
+        MessageBoxes boxes;
+        Form21->findChild<QPushButton *>(QStringLiteral("BitBtn7"))->click();
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY(!Form1->isEnabled());
+    }
+
+    void enterInThePasswordBoxLogsIn_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+        QTest::newRow("F2") << int(Qt::Key_F2) << false;
+    }
+
+    void enterInThePasswordBoxLogsIn()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, loggedIn);
+        start();
+        pick(QStringLiteral("user0"));
+        passwordBox()->setText(QStringLiteral("titok0"));
+        QTest::keyClick(passwordBox(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(Form1->loggedIn(), loggedIn);
+    }
+
+    void clearTextPasswordIsReplacedByItsHash()
+    {
+        start();
+        login(QStringLiteral("user2"), QStringLiteral("titok2"));
+        QVERIFY(Form1->loggedIn());
+        const QString hashed = stored(QStringLiteral("user2"));
+        QVERIFY2(Passwords::isHash(hashed), qPrintable(hashed));
+        QVERIFY(Passwords::matches(hashed, "titok2"));
+        QVERIFY(!Passwords::matches(hashed, "Titok2"));
+
+        start();
+        MessageBoxes boxes;
+        login(QStringLiteral("user2"), QStringLiteral("Titok2"));
+        QCOMPARE(boxes.texts(), QStringList{"Hibás  jelszó!"});
+        login(QStringLiteral("user2"), QStringLiteral("titok2"));
+        QVERIFY(Form1->loggedIn());
+    }
+
+    void olderWorkstationsKeepClearText()
+    {
+        TestDatabase::ProgramFolder legacy(params, QStringLiteral("[login]\nlegacy_passwords=1\n"));
+        start();
+        login(QStringLiteral("user1"), QStringLiteral("titok1"));
+        QVERIFY(Form1->loggedIn());
+        QCOMPARE(stored(QStringLiteral("user1")), QStringLiteral("titok1"));
+    }
+
+    void photoComesByTheEncodedName()
+    {
+        addUser(QStringLiteral("Kovács Éva"), QStringLiteral("x"), QStringLiteral("0"));
+        start();
+        auto *image = Form21->findChild<QLabel *>(QStringLiteral("Image2"));
+        pick(QStringLiteral("Kovács Éva"));
+        Screenshot::save(Form21, QStringLiteral("login"));
+        QCOMPARE(image->pixmap().size(), QSize(33, 44));
+        QCOMPARE(Form21->focusWidget(), passwordBox());
+
+        pick(QStringLiteral("user1")); // no photo on the server
+        QVERIFY(image->pixmap().size() != QSize(33, 44));
+    }
+
+    void photoServerDownStillPicksTheName()
+    {
+        TestDatabase::ProgramFolder down(params, QStringLiteral("[dashboard]\nurl=http://127.0.0.1:%1/Dashboard/\n")
+                                                     .arg(unusedPort()));
+        start();
+        MessageBoxes boxes;
+        login(QStringLiteral("user0"), QStringLiteral("titok0"));
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY(Form1->loggedIn());
+    }
+
+    void adminCommandSetsPasswords()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(QStringLiteral(VP_BINARY_DIR "/vezerlopult"), dir.filePath(QStringLiteral("vezerlopult"))));
+        QFile config(dir.filePath(QStringLiteral("config.ini")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(TestDatabase::ProgramFolder::configText(params).toUtf8());
+        config.close();
+        const auto run = [&](const QStringList &args, const QByteArray &input) {
+            QProcess p;
+            p.start(dir.filePath(QStringLiteral("vezerlopult")), args);
+            p.write(input);
+            p.closeWriteChannel();
+            p.waitForFinished(60000);
+            return p.exitCode();
+        };
+        QCOMPARE(run({"--set-password", "Új Ügyintéző"}, "jelszo\n"), 2); // a new user needs a level
+        QCOMPARE(run({"--set-password", "Új Ügyintéző", "--level", "3"}, "Hosszú Jelszó 1\n"), 0);
+        QCOMPARE(run({"--set-password", "user4"}, "masik\n"), 0);
+        QVERIFY(Passwords::isHash(stored(QStringLiteral("Új Ügyintéző"))));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT level FROM login WHERE user = 'user4'")), QStringLiteral("4"));
+
+        start();
+        login(QStringLiteral("Új Ügyintéző"), QStringLiteral("Hosszú Jelszó 1"));
+        QCOMPARE(Form1->ribbon()->visibleTabCaptions().size(), 6);
+        start();
+        login(QStringLiteral("user4"), QStringLiteral("masik"));
+        QVERIFY(Form1->loggedIn());
+    }
+};
+
+QTEST_MAIN(TestLogin)
+#include "tst_login.moc"
