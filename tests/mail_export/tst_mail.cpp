@@ -84,6 +84,8 @@ QByteArray standardErrorDuring(const std::function<void()> &body)
     return capture.readAll();
 }
 
+QString withCrlf(QString text) { return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")); }
+
 void writePdf(const QString &path, const QString &text)
 {
     QPdfWriter pdf(path);
@@ -142,11 +144,13 @@ private slots:
         QTest::addColumn<QStringList>("addresses"); // name|address
         QTest::newRow("one") << "kiss.bela@example.hu" << QStringList{"|kiss.bela@example.hu"};
         QTest::newRow("commas") << "a@example.hu, b@example.hu" << QStringList{"|a@example.hu", "|b@example.hu"};
-        QTest::newRow("semicolons and blanks") << " a@example.hu ;b@example.hu; " << QStringList{"|a@example.hu", "|b@example.hu"};
+        QTest::newRow("semicolons and blanks") << " a@example.hu ;b@example.hu; "
+                                               << QStringList{"|a@example.hu", "|b@example.hu"};
         QTest::newRow("names") << "Kiss Béla <a@example.hu>; \"Nagy, Ödön\" <b@example.hu>"
                                << QStringList{"Kiss Béla|a@example.hu", "Nagy, Ödön|b@example.hu"};
         QTest::newRow("empty items") << ",;, ," << QStringList{};
-        QTest::newRow("line breaks removed") << "a@example.hu\r\n, b@exam\nple.hu" << QStringList{"|a@example.hu", "|b@example.hu"};
+        QTest::newRow("line breaks removed") << "a@example.hu\r\n, b@exam\nple.hu"
+                                             << QStringList{"|a@example.hu", "|b@example.hu"};
     }
 
     void parsesAddressLists()
@@ -165,18 +169,20 @@ private slots:
     {
         MailServer server(certificates.path(), QStringLiteral("server"));
         useSettings(server.port());
-        const QString to = QStringLiteral("kiss.bela@example.hu, \"Nagy, Ödön\" <nagy@example.hu>; harmadik@example.hu");
+        const QString to =
+            QStringLiteral("kiss.bela@example.hu, \"Nagy, Ödön\" <nagy@example.hu>; harmadik@example.hu");
         MailMessage message = notice(to);
         message.subject = QStringLiteral("Új eszköz hibajegy kiállítva - 2024.03.05. - Húsvizsgálat kézmosó, "
                                          "Szociális épület, árvíztűrő tükörfúrógép");
         QWidget form;
         MessageBoxes boxes;
-        QByteArray stderrText;
         bool sent = false;
-        stderrText = standardErrorDuring([&] { sent = Mail::sendAndConfirm(&form, MailAccount::fromSettings(), message); });
+        const QByteArray stderrText =
+            standardErrorDuring([&] { sent = Mail::sendAndConfirm(&form, MailAccount::fromSettings(), message); });
 
         QVERIFY(sent);
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Az email elküldve:  \"") + to + QStringLiteral("\"  részére")});
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("Az email elküldve:  \"") + to + QStringLiteral("\"  részére")});
         QCOMPARE(stderrText, QByteArray());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
@@ -201,7 +207,7 @@ private slots:
         QCOMPARE(m[QStringLiteral("body_content_type")].toString(), QStringLiteral("text/plain"));
         QCOMPARE(m[QStringLiteral("body_charset")].toString(), QStringLiteral("utf-8"));
         QCOMPARE(m[QStringLiteral("body_transfer_encoding")].toString(), QStringLiteral("base64"));
-        QCOMPARE(m[QStringLiteral("body")].toString(), QString(message.body).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+        QCOMPARE(m[QStringLiteral("body")].toString(), withCrlf(message.body));
     }
 
     // The data-sheet mail: the account comes from the form's fields, the PDFs go as attachments.
@@ -237,7 +243,7 @@ private slots:
         QCOMPARE(m[QStringLiteral("defects")].toArray(), QJsonArray());
         QCOMPARE(m[QStringLiteral("content_type")].toString(), QStringLiteral("multipart/mixed"));
         QCOMPARE(m[QStringLiteral("from_name")].toString(), QStringLiteral("Veltamar Kft."));
-        QCOMPARE(m[QStringLiteral("body")].toString(), QString(message.body).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+        QCOMPARE(m[QStringLiteral("body")].toString(), withCrlf(message.body));
         const QJsonArray attachments = m[QStringLiteral("attachments")].toArray();
         QCOMPARE(attachments.size(), pdfs.size());
         for (qsizetype i = 0; i < pdfs.size(); ++i) {
@@ -298,7 +304,9 @@ private slots:
         QWidget form;
         MessageBoxes boxes;
         bool sent = true;
-        Guard::run(&form, [&] { sent = Mail::sendAndConfirm(&form, MailAccount::fromSettings(), notice("a@example.hu")); });
+        Guard::run(&form, [&] {
+            sent = Mail::sendAndConfirm(&form, MailAccount::fromSettings(), notice(QStringLiteral("a@example.hu")));
+        });
         QVERIFY(!sent);
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("FIGYELEM!!!!   Hiba történt az email küldése során!!!")});
         QCOMPARE(QApplication::overrideCursor(), nullptr);

@@ -88,23 +88,29 @@ private slots:
         QTest::addColumn<QJsonArray>("expected");
 
         const QString empty = QStringLiteral("SELECT datum, tenyeszet, db FROM beszallitasok WHERE db < 0");
-        const QJsonArray emptyRows = QJsonArray{QJsonArray{"datum", "tenyeszet", "db"}};
+        const QJsonArray emptyRows{QJsonArray{"datum", "tenyeszet", "db"}};
         // Texts keep their accents and quotes, dates stay "yyyy-MM-dd" texts, counts and weights are
         // numbers, a NULL weight leaves the cell empty.
         const QString deliveries =
             QStringLiteral("SELECT datum, tenyeszet, cim, db, kg, megye FROM beszallitasok ORDER BY ID");
-        const QJsonArray deliveryRows = QJsonArray{QJsonArray{"datum", "tenyeszet", "cim", "db", "kg", "megye"}, QJsonArray{"2024-03-05", "Kovács Ödön", "Győr", 12, 1234.5, "Győr-Moson-Sopron"}, QJsonArray{"2024-03-06", "Űrhajó Kft. \"Ő\"", "Bácsalmás", 30, 2800.05, "Bács-Kiskun"}, QJsonArray{"2024-03-07", "Szűcs Éva", "Baja", 8, QJsonValue(), "Bács-Kiskun"}};
+        const QJsonArray deliveryRows{
+            QJsonArray{"datum", "tenyeszet", "cim", "db", "kg", "megye"},
+            QJsonArray{"2024-03-05", "Kovács Ödön", "Győr", 12, 1234.5, "Győr-Moson-Sopron"},
+            QJsonArray{"2024-03-06", "Űrhajó Kft. \"Ő\"", "Bácsalmás", 30, 2800.05, "Bács-Kiskun"},
+            QJsonArray{"2024-03-07", "Szűcs Éva", "Baja", 8, QJsonValue(), "Bács-Kiskun"}};
         // The header holds the statement's own column names; sums are numbers.
         const QString sums = QStringLiteral(
             "SELECT megye, SUM(db), SUM(kg) FROM beszallitasok GROUP BY megye ORDER BY megye");
-        const QJsonArray sumRows = QJsonArray{QJsonArray{"megye", "SUM(db)", "SUM(kg)"}, QJsonArray{"Bács-Kiskun", 38, 2800.05}, QJsonArray{"Győr-Moson-Sopron", 12, 1234.5}};
+        const QJsonArray sumRows{QJsonArray{"megye", "SUM(db)", "SUM(kg)"}, QJsonArray{"Bács-Kiskun", 38, 2800.05},
+                                 QJsonArray{"Győr-Moson-Sopron", 12, 1234.5}};
         // A number a number cell cannot hold exactly stays text; a floating-point value is a number
         // (libxlsxwriter writes 16 significant digits of it).
         const QString precision = QStringLiteral(
             "SELECT CAST(12345678901234567 AS UNSIGNED) AS nagy, CAST(-42 AS SIGNED) AS negativ, "
             "0.1e0 + 0.2e0 AS lebego, '007' AS kod");
         const QJsonArray precisionHeader{"nagy", "negativ", "lebego", "kod"};
-        const QJsonArray xlsPrecisionRows{precisionHeader, QJsonArray{"12345678901234567", -42, 0.30000000000000004, "007"}};
+        const QJsonArray xlsPrecisionRows{precisionHeader,
+                                          QJsonArray{"12345678901234567", -42, 0.30000000000000004, "007"}};
         const QJsonArray xlsxPrecisionRows{precisionHeader, QJsonArray{"12345678901234567", -42, 0.3, "007"}};
 
         for (const Format format : {Format::Xls, Format::Xlsx}) {
@@ -294,13 +300,13 @@ private slots:
         const QStringList before = QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
         // the target's folder does not exist
-        QVERIFY_THROWS_EXCEPTION(AppError,
-                                 exportStatement(rowsStatement(3), folder.filePath(QStringLiteral("nincs/lista")), format));
+        const QString noFolder = folder.filePath(QStringLiteral("nincs/lista"));
+        QVERIFY_THROWS_EXCEPTION(AppError, exportStatement(rowsStatement(3), noFolder, format));
 
         // the target's name is taken by a folder: the finished file cannot take its place
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("lista.xls")));
-        QVERIFY_THROWS_EXCEPTION(AppError,
-                                 exportStatement(rowsStatement(3), folder.filePath(QStringLiteral("lista.xls")), format));
+        const QString taken = folder.filePath(QStringLiteral("lista.xls"));
+        QVERIFY_THROWS_EXCEPTION(AppError, exportStatement(rowsStatement(3), taken, format));
         QVERIFY(QFileInfo(folder.filePath(QStringLiteral("lista.xls"))).isDir());
 
         // stopped half way

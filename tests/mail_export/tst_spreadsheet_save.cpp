@@ -120,8 +120,8 @@ private slots:
         dialog->setDirectory(folder.path());
         MessageBoxes boxes;
         DialogUser user(&form, typed);
-        const QString result = saveAs(&form, dialog, deliveries,
-                                      {.format = format, .appendXls = appendXls, .messageWithFileName = messageWithFileName});
+        const SaveSite site{.format = format, .appendXls = appendXls, .messageWithFileName = messageWithFileName};
+        const QString result = saveAs(&form, dialog, deliveries, site);
 
         const QString expectedFile = folder.filePath(written);
         QCOMPARE(result, expectedFile);
@@ -160,7 +160,8 @@ private slots:
         DialogUser user(&form, QStringLiteral("stat"));
         Guard::run(&form, [&] { saveAs(&form, dialog, deliveries, {.appendXls = true, .messageWithFileName = true}); });
         QCOMPARE(boxes.texts().size(), 1);
-        QVERIFY2(boxes.last().startsWith(QStringLiteral("A táblázat nem menthető ebbe a fájlba.")), qPrintable(boxes.last()));
+        QVERIFY2(boxes.last().startsWith(QStringLiteral("A táblázat nem menthető ebbe a fájlba.")),
+                 qPrintable(boxes.last()));
         QCOMPARE(files(folder.path()), QStringList{QStringLiteral("stat.xls")});
         QVERIFY(QFileInfo(folder.filePath(QStringLiteral("stat.xls"))).isDir());
     }
@@ -169,8 +170,9 @@ private slots:
     // is written.
     void longExportShowsProgressAndCanBeStopped()
     {
-        Sql q(QStringLiteral("WITH RECURSIVE seq (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq WHERE n < 300000) "
-                             "SELECT n, CONCAT('Kovács Ödön ', n) AS nev, '2024-05-02' AS datum, n * 2 AS db FROM seq"));
+        Sql q(QStringLiteral(
+            "WITH RECURSIVE seq (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq WHERE n < 300000) "
+            "SELECT n, CONCAT('Kovács Ödön ', n) AS nev, '2024-05-02' AS datum, n * 2 AS db FROM seq"));
         q.exec();
         TextTableModel rows;
         rows.load(q);

@@ -23,7 +23,10 @@ BackgroundWriter::~BackgroundWriter()
 
 void BackgroundWriter::addSheet(const QString &name) { queue({Item::Sheet, 0, 0, name, 0}); }
 
-void BackgroundWriter::writeText(int row, int column, const QString &text) { queue({Item::Text, row, column, text, 0}); }
+void BackgroundWriter::writeText(int row, int column, const QString &text)
+{
+    queue({Item::Text, row, column, text, 0});
+}
 
 void BackgroundWriter::writeNumber(int row, int column, double value)
 {

@@ -22,7 +22,7 @@ namespace {
 
 constexpr qint64 kProgressEvery = 256;
 
-QString fileError() { return QStringLiteral("A táblázat nem menthető ebbe a fájlba."); }
+const QString kCannotSave = QStringLiteral("A táblázat nem menthető ebbe a fájlba.");
 
 // A file name beside the target that nothing uses; removed again unless it takes the target's place.
 class TemporaryTarget
@@ -33,7 +33,8 @@ public:
         const QFileInfo info(fileName);
         const QDir dir = info.absoluteDir();
         if (!dir.exists())
-            throw AppError(fileError(), QStringLiteral("%1: a mappa nem létezik.").arg(QDir::toNativeSeparators(dir.path())));
+            throw AppError(kCannotSave,
+                           QStringLiteral("%1: a mappa nem létezik.").arg(QDir::toNativeSeparators(dir.path())));
         do {
             m_path = dir.filePath(QStringLiteral("~%1.%2.tmp")
                                       .arg(info.fileName())
@@ -55,7 +56,7 @@ public:
         std::error_code error;
         std::filesystem::rename(QFile(m_path).filesystemFileName(), QFile(m_target).filesystemFileName(), error);
         if (error)
-            throw AppError(fileError(), QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_target),
+            throw AppError(kCannotSave, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_target),
                                                                      QString::fromLocal8Bit(error.message())));
         m_committed = true;
     }
