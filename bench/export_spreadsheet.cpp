@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -85,8 +86,13 @@ int main(int argc, char **argv)
         qint64 rowCount = 0;
         while (shape.next())
             ++rowCount;
-        std::printf("statement: %s\nrows: %lld, columns: %d\n\n", qPrintable(kStatement), rowCount,
+        std::printf("statement: %s\nrows: %lld, columns: %d\n", qPrintable(kStatement), rowCount,
                     shape.columnCount());
+        // Other work on the machine slows every figure; the load says how quiet it was.
+        QFile load(QStringLiteral("/proc/loadavg"));
+        if (load.open(QIODevice::ReadOnly))
+            std::printf("load average: %s\n", load.readLine().trimmed().constData());
+        std::printf("\n");
 
         QTemporaryDir dir;
         const QString dump = dir.filePath(QStringLiteral("dump.tsv"));

@@ -18,6 +18,13 @@ Q_DECLARE_METATYPE(SpreadsheetExport::Format)
 
 namespace {
 
+void bothFormats()
+{
+    QTest::addColumn<Format>("format");
+    QTest::newRow("xls") << Format::Xls;
+    QTest::newRow("xlsx") << Format::Xlsx;
+}
+
 QString suffix(Format format) { return format == Format::Xls ? QStringLiteral(".xls") : QStringLiteral(".xlsx"); }
 
 void addDelivery(const QString &datum, const QString &tenyeszet, const QString &cim, int db, const QString &kg,
@@ -198,12 +205,7 @@ private slots:
 
     // Texts beyond a cell's 32,767 characters are cut and end in the cut mark; shorter ones, including
     // long texts that the XLS string table spreads over several records, arrive whole.
-    void longTexts_data()
-    {
-        QTest::addColumn<Format>("format");
-        QTest::newRow("xls") << Format::Xls;
-        QTest::newRow("xlsx") << Format::Xlsx;
-    }
+    void longTexts_data() { bothFormats(); }
 
     void longTexts()
     {
@@ -286,12 +288,7 @@ private slots:
 
     // A failed or stopped export leaves neither a partial file nor a temporary one, and an existing
     // file of the target's name stays as it was.
-    void failuresLeaveNothingBehind_data()
-    {
-        QTest::addColumn<Format>("format");
-        QTest::newRow("xls") << Format::Xls;
-        QTest::newRow("xlsx") << Format::Xlsx;
-    }
+    void failuresLeaveNothingBehind_data() { bothFormats(); }
 
     void failuresLeaveNothingBehind()
     {
