@@ -163,6 +163,28 @@ private slots:
         QCOMPARE(parsed, addresses);
     }
 
+    void portSetting_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("port"); // 0: refused with a message
+        QTest::newRow("empty") << "" << 465;
+        QTest::newRow("465") << "465" << 465;
+        QTest::newRow("other") << "2465" << 2465;
+        QTest::newRow("not a number") << "465a" << 0;
+        QTest::newRow("out of range") << "70000" << 0;
+    }
+
+    void portSetting()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, port);
+        TestDatabase::ProgramFolder folder(ConnectionParams{}, QStringLiteral("\n[mail]\nsmtp_port=") + setting + "\n");
+        if (port == 0)
+            QVERIFY_THROWS_EXCEPTION(AppError, MailAccount::fromSettings());
+        else
+            QCOMPARE(MailAccount::fromSettings().port, port);
+    }
+
     // A notice as the foreign-delivery and fault forms send it: account from the settings, several
     // recipients as typed, Hungarian subject, sender name and body.
     void sendsPlainTextNotice()
