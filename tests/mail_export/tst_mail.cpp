@@ -163,6 +163,23 @@ private slots:
         QCOMPARE(parsed, addresses);
     }
 
+    void dateHeader_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("winter") << QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30), Qt::OffsetFromUTC, 3600)
+                                << QByteArray("Date: Tue, 05 Mar 2024 10:20:30 +0100\r\n");
+        QTest::newRow("west of UTC") << QDateTime(QDate(2025, 12, 31), QTime(23, 5, 0), Qt::OffsetFromUTC, -16200)
+                                     << QByteArray("Date: Wed, 31 Dec 2025 23:05:00 -0430\r\n");
+    }
+
+    void dateHeader()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(QByteArray, header);
+        QVERIFY(MailText::compose(notice(QStringLiteral("a@example.hu")), date).startsWith(header));
+    }
+
     void portSetting_data()
     {
         QTest::addColumn<QString>("setting");
@@ -220,7 +237,8 @@ private slots:
         QCOMPARE(strings(m[QStringLiteral("to")]),
                  (QStringList{"|kiss.bela@example.hu", "Nagy, Ödön|nagy@example.hu", "|harmadik@example.hu"}));
         QCOMPARE(m[QStringLiteral("subject")].toString(), message.subject);
-        QVERIFY(m[QStringLiteral("date_parsed")].toBool());
+        const qint64 sentAt = qint64(m[QStringLiteral("date")].toDouble());
+        QVERIFY2(qAbs(sentAt - QDateTime::currentSecsSinceEpoch()) < 300, qPrintable(QString::number(sentAt)));
         QVERIFY(QRegularExpression(QStringLiteral("^<[0-9a-f]{32}@veltamar\\.hu>$"))
                     .match(m[QStringLiteral("message_id")].toString())
                     .hasMatch());

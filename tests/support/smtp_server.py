@@ -46,7 +46,7 @@ def describe(content, envelope):
         "from_address": sender.addr_spec,
         "to": [[a.display_name, a.addr_spec] for a in msg["To"].addresses],
         "subject": header(msg, "Subject"),
-        "date_parsed": msg["Date"] is not None and msg["Date"].datetime is not None,
+        "date": msg["Date"].datetime.timestamp() if msg["Date"] is not None else None,
         "message_id": header(msg, "Message-ID"),
         "x_priority": header(msg, "X-Priority"),
         "content_type": msg.get_content_type(),
