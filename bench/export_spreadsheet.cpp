@@ -1,11 +1,13 @@
 // 100,000 deliveries (all 27 columns) exported to XLSX and to XLS, against the time the database's own
-// client takes to dump the same statement to a file. Run by scripts/bench-export, which loads the data.
+// client takes to dump the same statement to a file: from the rows a grid holds (a form's button) and
+// from the statement itself (its own time included). Run by scripts/bench-export, which loads the data.
 //
 // Targets: each export under 3 seconds and within 3 times the client's dump.
 #include "app/app_error.h"
 #include "app/database.h"
 #include "app/mail_export/spreadsheet_export.h"
 #include "app/sql.h"
+#include "app/text_table_model.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -65,11 +67,19 @@ void clientDump(const ConnectionParams &p, const QString &file)
         throw AppError(QStringLiteral("mariadb --batch failed"), QString::fromUtf8(client.readAllStandardError()));
 }
 
-void exportTo(const QString &file, SpreadsheetExport::Format format)
+// Runs the statement and exports its rows as they are read.
+void exportStatement(const QString &file, SpreadsheetExport::Format format)
 {
     Sql q(kStatement);
     q.exec();
     QueryRows rows(q);
+    SpreadsheetExport::write(rows, file, format);
+}
+
+// Exports rows a grid already holds: what a form's "XLS mentés" button does.
+void exportGrid(const TextTableModel &grid, const QString &file, SpreadsheetExport::Format format)
+{
+    ModelRows rows(grid);
     SpreadsheetExport::write(rows, file, format);
 }
 
@@ -94,24 +104,35 @@ int main(int argc, char **argv)
             std::printf("load average: %s\n", load.readLine().trimmed().constData());
         std::printf("\n");
 
+        TextTableModel grid;
+        Sql forGrid(kStatement);
+        forGrid.exec();
+        grid.load(forGrid);
+
+        using SpreadsheetExport::Format;
         QTemporaryDir dir;
         const QString dump = dir.filePath(QStringLiteral("dump.tsv"));
+        const QString xlsx = dir.filePath(QStringLiteral("lista.xlsx"));
+        const QString xls = dir.filePath(QStringLiteral("lista.xls"));
         const double client = median([&] { clientDump(p, dump); });
-        const double xlsx = median([&] { exportTo(dir.filePath(QStringLiteral("lista.xlsx")), SpreadsheetExport::Format::Xlsx); });
-        const double xls = median([&] { exportTo(dir.filePath(QStringLiteral("lista.xls")), SpreadsheetExport::Format::Xls); });
+        const QList<std::tuple<const char *, std::function<void()>, QString>> cases{
+            {"grid to XLSX", [&] { exportGrid(grid, xlsx, Format::Xlsx); }, xlsx},
+            {"grid to XLS", [&] { exportGrid(grid, xls, Format::Xls); }, xls},
+            {"statement to XLSX", [&] { exportStatement(xlsx, Format::Xlsx); }, xlsx},
+            {"statement to XLS", [&] { exportStatement(xls, Format::Xls); }, xls},
+        };
 
         bool met = true;
         std::printf("%-22s %8s %8s %10s\n", "median of 3 runs", "seconds", "ratio", "file size");
         std::printf("%-22s %8.3f %8s %9.1fM\n", "mariadb --batch", client, "1.00",
                     QFileInfo(dump).size() / 1048576.0);
-        for (const auto &[name, seconds, file] :
-             {std::tuple{"export XLSX", xlsx, QStringLiteral("lista.xlsx")},
-              std::tuple{"export XLS", xls, QStringLiteral("lista.xls")}}) {
+        for (const auto &[name, run, file] : cases) {
+            const double seconds = median(run);
             const double ratio = seconds / client;
             const bool ok = seconds < kTargetSeconds && ratio <= kTargetRatio;
             met = met && ok;
-            std::printf("%-22s %8.3f %8.2f %9.1fM  %s\n", name, seconds, ratio,
-                        QFileInfo(dir.filePath(file)).size() / 1048576.0, ok ? "ok" : "OVER TARGET");
+            std::printf("%-22s %8.3f %8.2f %9.1fM  %s\n", name, seconds, ratio, QFileInfo(file).size() / 1048576.0,
+                        ok ? "ok" : "OVER TARGET");
         }
         std::printf("\ntarget: each export under %.0f s and within %.0fx of mariadb --batch\n", kTargetSeconds,
                     kTargetRatio);

@@ -1,7 +1,6 @@
 #include "app/mail_export/spreadsheet_export.h"
 
 #include "app/app_error.h"
-#include "app/mail_export/background_writer.h"
 #include "app/mail_export/xls_writer.h"
 #include "app/mail_export/xlsx_writer.h"
 
@@ -69,12 +68,9 @@ private:
 
 std::unique_ptr<SheetWriter> makeWriter(Format format, const QString &path)
 {
-    std::unique_ptr<SheetWriter> writer;
     if (format == Format::Xlsx)
-        writer = std::make_unique<XlsxWriter>(path);
-    else
-        writer = std::make_unique<XlsWriter>(path);
-    return std::make_unique<BackgroundWriter>(std::move(writer));
+        return std::make_unique<XlsxWriter>(path);
+    return std::make_unique<XlsWriter>(path);
 }
 
 int significantDigits(const QString &text)
