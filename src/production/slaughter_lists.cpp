@@ -2,6 +2,7 @@
 
 #include "app/data_grid.h"
 #include "app/guarded.h"
+#include "app/mail_export/spreadsheet_save.h"
 #include "app/printing/reports.h"
 #include "app/text_values.h"
 #include "production/form_style.h"
@@ -130,6 +131,9 @@ TForm18::TForm18(QWidget *parent) : FormBase(parent)
     guardedConnect(BitBtn5, &QPushButton::clicked, this, &TForm18::BitBtn5Click);
     guardedConnect(BitBtn6, &QPushButton::clicked, this, &TForm18::BitBtn6Click);
     guardedConnect(Button2, &QPushButton::clicked, this, &TForm18::Button2Click);
+    guardedConnect(SpeedButton1, &QPushButton::clicked, this, &TForm18::SpeedButton1Click);
+
+    SaveDialog1 = SpreadsheetExport::newSaveDialog(this, SpreadsheetExport::Format::Xls, QStringLiteral("xls"));
 
     FormCreate();
 }
@@ -211,3 +215,8 @@ void TForm18::BitBtn6Click()
 }
 
 void TForm18::Button2Click() { printList(QStringLiteral("evesnaponta.lrf"), Button2); }
+
+void TForm18::SpeedButton1Click()
+{
+    SpreadsheetExport::saveAs(this, SaveDialog1, *DBGrid1->rows(), {.messageWithFileName = true});
+}

@@ -10,6 +10,7 @@ class DataGrid;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,9 @@ public:
     void BitBtn5Click(); // "haviosszvagas.lrf" or "havitetelesvagas.lrf"
     void BitBtn6Click(); // "evesosszvagas.lrf" or "evesteteles.lrf"
     void Button2Click(); // "evesnaponta.lrf"
+
+    // "XLS mentés": the list on screen, of whichever kind, to an XLS file.
+    void SpeedButton1Click();
 
 private:
     void FormCreate();
@@ -62,6 +66,7 @@ private:
     QGroupBox *GroupBox5;
     QLabel *Label1;
     QPushButton *SpeedButton1;
+    QFileDialog *SaveDialog1;
     DataGrid *DBGrid1;
 };
 

@@ -10,15 +10,19 @@
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
 #include "support/screenshot.h"
+#include "support/spreadsheet_reader.h"
 #include "support/test_database.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using ProductionRows::addDelivery;
@@ -53,6 +57,27 @@ struct Form
         return out;
     }
 };
+
+// Answers the form's save dialog with a file name once it is open ("" cancels it).
+void answerSaveDialog(QWidget *form, const QString &fileName)
+{
+    auto *poll = new QTimer(form);
+    QObject::connect(poll, &QTimer::timeout, form, [form, poll, fileName] {
+        auto *dialog = form->findChild<QFileDialog *>(QStringLiteral("SaveDialog1"));
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->deleteLater();
+        poll->stop();
+        if (fileName.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setText(fileName);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll->start(20);
+}
 
 // March and April 2024 only, one April batch recorded after a later day's; one batch in 2023.
 void addSlaughter()
@@ -269,6 +294,54 @@ private slots:
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY(boxes.last().contains(QStringLiteral("evesnaponta.lrf")));
         QVERIFY(f.find<QPushButton>(QStringLiteral("Button2"))->isVisible());
+    }
+
+    // "XLS mentés" saves whichever list is on screen, its column names first, and names the file.
+    void savesTheShownList_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QJsonArray>("sheet");
+        QTest::newRow("year per month")
+            << "BitBtn3" << "CheckBox3"
+            << QJsonArray{QJsonArray{"honap", "SUM(db)"}, QJsonArray{3, 35}, QJsonArray{4, 9}};
+        QTest::newRow("month per day")
+            << "BitBtn2" << "CheckBox2"
+            << QJsonArray{QJsonArray{"datum", "SUM(db)"}, QJsonArray{"2024-03-04", 20}, QJsonArray{"2024-03-05", 15}};
+    }
+
+    void savesTheShownList()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, box);
+        QFETCH(QJsonArray, sheet);
+        addSlaughter();
+        Form f;
+        QTest::keyClicks(f.find<QLineEdit>(QStringLiteral("MaskEdit1")), QStringLiteral("202403"));
+        f.find<QComboBox>(QStringLiteral("ComboBox1"))->setCurrentText(QStringLiteral("2024"));
+        f.find<QCheckBox>(box)->setChecked(true);
+        f.press(search);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("vágás.xls"));
+        answerSaveDialog(f.form.get(), file);
+        MessageBoxes boxes;
+        f.press(QStringLiteral("SpeedButton1"));
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("XLS mentése sikerült! \r") + QDir::toNativeSeparators(file)});
+        const ReadBack back = readSpreadsheet(file);
+        QCOMPARE(back.sheets.value(0), sheet);
+    }
+
+    void cancelledSaveWritesNothing()
+    {
+        addSlaughter();
+        Form f;
+        f.press(QStringLiteral("Button1"));
+        QTemporaryDir folder;
+        answerSaveDialog(f.form.get(), QString());
+        MessageBoxes boxes;
+        f.press(QStringLiteral("SpeedButton1"));
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY(QDir(folder.path()).isEmpty());
     }
 };
 
