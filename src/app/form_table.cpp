@@ -1,6 +1,9 @@
 #include "app/form_table.h"
 
 #include "app/form_base.h"
+#include "production/delivery_tag_form.h"
+#include "production/shipment_weights_form.h"
+#include "production/supplier_register_form.h"
 
 #include <QWidget>
 
@@ -11,6 +14,21 @@ namespace {
 // Forms created on each press get WA_DeleteOnClose; forms made at start-up keep their state between
 // showings. Add a row when a form exists.
 const std::vector<FormEntry> kForms = {
+    {"SpkLargeButton12",
+     [](QWidget *) -> FormBase * {
+         Form10 = new TForm10;
+         Form10->setAttribute(Qt::WA_DeleteOnClose);
+         return Form10;
+     },
+     "Bárca rögzítés", " -= Bárca rögzítés =- ", true},
+    {"SpkLargeButton20", [](QWidget *) -> FormBase * { return Form20; }, "Karbantartás", " -= Karbantartás =- ", true},
+    {"SpkLargeButton32",
+     [](QWidget *) -> FormBase * {
+         Form35 = new TForm35;
+         Form35->setAttribute(Qt::WA_DeleteOnClose);
+         return Form35;
+     },
+     "Szállítmány súlyok felvitele", " -= Szállítmány súlyok felvitele =- ", false},
 };
 
 } // namespace
