@@ -41,26 +41,25 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     SpkToolbar1->hide();
     connect(SpkToolbar1, &Ribbon::buttonClicked, this, [this](const QString &b) { openForm(b); });
 
-    Panel2 = new QFrame(Image1);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setFrameShadow(QFrame::Raised);
-    Panel2->setAutoFillBackground(true);
-    DTAnalogClock1 = new AnalogClock(Panel2);
+    // The clock and calendar panels at the right edge, shown at login.
+    const auto rightPanel = [this](const char *name, QWidget *content) {
+        auto *panel = new QFrame(Image1);
+        panel->setObjectName(QString::fromLatin1(name));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Raised);
+        panel->setAutoFillBackground(true);
+        content->setParent(panel);
+        (new QVBoxLayout(panel))->addWidget(content);
+        panel->hide();
+        return panel;
+    };
+    DTAnalogClock1 = new AnalogClock;
     DTAnalogClock1->setObjectName(QStringLiteral("DTAnalogClock1"));
-    (new QVBoxLayout(Panel2))->addWidget(DTAnalogClock1);
-    Panel2->hide();
-
-    Panel3 = new QFrame(Image1);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFrameShape(QFrame::Panel);
-    Panel3->setFrameShadow(QFrame::Raised);
-    Panel3->setAutoFillBackground(true);
-    Calendar1 = new QCalendarWidget(Panel3);
+    Panel2 = rightPanel("Panel2", DTAnalogClock1);
+    Calendar1 = new QCalendarWidget;
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setGridVisible(true);
-    (new QVBoxLayout(Panel3))->addWidget(Calendar1);
-    Panel3->hide();
+    Panel3 = rightPanel("Panel3", Calendar1);
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
