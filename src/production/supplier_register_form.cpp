@@ -189,10 +189,15 @@ void TForm20::buildImportPanel()
     auto *layout = new QHBoxLayout(Panel1);
     layout->addLayout(left, 1);
     layout->addLayout(actions);
-    Panel1->hide();
+    showImportPanel(false);
 }
 
-void TForm20::showImportPanel(bool shown) { Panel1->setVisible(shown); }
+// Hidden from the other levels, and then disabled too, so none of its buttons can be reached.
+void TForm20::showImportPanel(bool shown)
+{
+    Panel1->setVisible(shown);
+    Panel1->setEnabled(shown);
+}
 
 void TForm20::loadRegister(Register reg, DataGrid *grid)
 {

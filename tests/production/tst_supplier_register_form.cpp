@@ -164,8 +164,10 @@ private slots:
         Form1 = &panel;
         form = std::make_unique<TForm20>();
         QVERIFY(w("Panel1")->isHidden());
+        QVERIFY(!w("Panel1")->isEnabled());
         panel.logIn(level, QStringLiteral("próba"));
         QCOMPARE(!w("Panel1")->isHidden(), shown);
+        QCOMPARE(w<QPushButton>("Button5")->isEnabled(), shown);
         form.reset();
     }
 
