@@ -3,15 +3,18 @@
 #include "app/app_error.h"
 #include "app/database.h"
 #include "app/passwords.h"
+#include "app/printing/render_command.h"
 #include "app/schema_migrator.h"
 #include "app/sql.h"
 #include "app/settings.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -118,13 +121,27 @@ std::optional<int> runTool(int argc, char **argv)
     if (argc < 2)
         return std::nullopt;
     const std::string tool = argv[1];
-    const std::pair<const char *, int (*)(const QStringList &)> tools[] = {
-        {"--migrate", migrate},
-        {"--set-password", setPassword},
+    // A tool that draws (a report to PDF) needs a GUI application's fonts, though no display.
+    const struct
+    {
+        const char *name;
+        int (*run)(const QStringList &);
+        bool draws;
+    } tools[] = {
+        {"--migrate", migrate, false},
+        {"--set-password", setPassword, false},
+        {"--render", RenderCommand::run, true},
     };
-    for (const auto &[name, run] : tools)
+    for (const auto &[name, run, draws] : tools)
         if (tool == name) {
-            QCoreApplication app(argc, argv);
+            std::unique_ptr<QCoreApplication> app;
+            if (draws) {
+                if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                    qputenv("QT_QPA_PLATFORM", "offscreen");
+                app = std::make_unique<QGuiApplication>(argc, argv);
+            } else {
+                app = std::make_unique<QCoreApplication>(argc, argv);
+            }
             QStringList args = QCoreApplication::arguments();
             args.removeFirst();
             return run(args);
