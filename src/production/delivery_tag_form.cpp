@@ -309,6 +309,7 @@ void TForm10::buildLayout()
 
 void TForm10::connectHandlers()
 {
+    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
     guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm10::BitBtn2Click);
     guardedConnect(Edit1, &QLineEdit::returnPressed, this, &TForm10::Edit1KeyDown);
     guardedConnect(CheckBox2, &QCheckBox::toggled, this, &TForm10::CheckBox2Click);
