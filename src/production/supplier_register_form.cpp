@@ -64,33 +64,10 @@ TForm20::TForm20(QWidget *parent) : FormBase(parent)
 
     GroupBox1 = new QGroupBox(QStringLiteral(" Alapadat rögzítése "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox2 = new QGroupBox(QStringLiteral(" Bérvágatók "), GroupBox1);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Kód:"), GroupBox2);
-    LabeledEdit2 = new LabeledEdit(QStringLiteral("LabeledEdit2"), QStringLiteral("Tenyésztő"), GroupBox2);
-    LabeledEdit3 = new LabeledEdit(QStringLiteral("LabeledEdit3"), QStringLiteral("Cím:"), GroupBox2);
-    Label1 = new QLabel(QStringLiteral("Megye:"), GroupBox2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ComboBox1 = new QComboBox(GroupBox2);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Button1 = button(GroupBox2, "Button1", QStringLiteral("Rögít"));
-    DBGrid1 = new DataGrid(GroupBox2);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    buildRegisterHalf(GroupBox2, LabeledEdit1, LabeledEdit2, LabeledEdit3, Label1, ComboBox1, Button1, DBGrid1);
-
-    GroupBox3 = new QGroupBox(QStringLiteral(" Saját vágásra "), GroupBox1);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    LabeledEdit4 = new LabeledEdit(QStringLiteral("LabeledEdit4"), QStringLiteral("Kód:"), GroupBox3);
-    LabeledEdit5 = new LabeledEdit(QStringLiteral("LabeledEdit5"), QStringLiteral("Tenyésztő"), GroupBox3);
-    LabeledEdit6 = new LabeledEdit(QStringLiteral("LabeledEdit6"), QStringLiteral("Cím:"), GroupBox3);
-    Label2 = new QLabel(QStringLiteral("Megye:"), GroupBox3);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    ComboBox2 = new QComboBox(GroupBox3);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    Button2 = button(GroupBox3, "Button2", QStringLiteral("Rögít"));
-    DBGrid2 = new DataGrid(GroupBox3);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    buildRegisterHalf(GroupBox3, LabeledEdit4, LabeledEdit5, LabeledEdit6, Label2, ComboBox2, Button2, DBGrid2);
+    buildRegisterHalf(1, QStringLiteral(" Bérvágatók "), GroupBox2, {&LabeledEdit1, &LabeledEdit2, &LabeledEdit3},
+                      Label1, ComboBox1, Button1, DBGrid1);
+    buildRegisterHalf(2, QStringLiteral(" Saját vágásra "), GroupBox3, {&LabeledEdit4, &LabeledEdit5, &LabeledEdit6},
+                      Label2, ComboBox2, Button2, DBGrid2);
 
     auto *halves = new QHBoxLayout(GroupBox1);
     halves->addWidget(GroupBox2);
@@ -120,22 +97,41 @@ TForm20::TForm20(QWidget *parent) : FormBase(parent)
         Guard::run(this, [this] { FormActivate(); });
 }
 
-void TForm20::buildRegisterHalf(QGroupBox *box, LabeledEdit *code, LabeledEdit *name, LabeledEdit *locality,
-                                QLabel *label, QComboBox *county, QPushButton *add, DataGrid *grid)
+// One register's half: code, name, locality, county, "Rögít" and the register's grid. number counts the
+// halves from the left, as the control names do (GroupBox2, LabeledEdit1 to 3, Label1, ComboBox1, Button1
+// and DBGrid1 on the left).
+void TForm20::buildRegisterHalf(int number, const QString &title, QGroupBox *&box, std::array<LabeledEdit **, 3> edits,
+                                QLabel *&label, QComboBox *&county, QPushButton *&add, DataGrid *&grid)
 {
+    const auto named = [number](const char *kind) { return QString::fromLatin1(kind) + QString::number(number); };
+    box = new QGroupBox(title, GroupBox1);
+    box->setObjectName(QStringLiteral("GroupBox%1").arg(number + 1));
+    const QString captions[] = {QStringLiteral("Kód:"), QStringLiteral("Tenyésztő"), QStringLiteral("Cím:")};
+    const int firstEdit = 3 * number - 2;
+    for (int i = 0; i < 3; ++i)
+        *edits[i] = new LabeledEdit(QStringLiteral("LabeledEdit%1").arg(firstEdit + i), captions[i], box);
+    label = new QLabel(QStringLiteral("Megye:"), box);
+    label->setObjectName(named("Label"));
+    county = new QComboBox(box);
+    county->setObjectName(named("ComboBox"));
     county->addItems(counties());
     county->setCurrentIndex(0);
     county->setAccessibleName(label->text());
     label->setBuddy(county);
+    add = new QPushButton(QStringLiteral("Rögít"), box);
+    add->setObjectName(named("Button"));
+    grid = new DataGrid(box);
+    grid->setObjectName(named("DBGrid"));
     grid->setMinimumSize(500, 300);
+
     auto *countyBlock = new QVBoxLayout;
     countyBlock->setSpacing(2);
     countyBlock->addWidget(label);
     countyBlock->addWidget(county);
     auto *fields = new QGridLayout;
-    fields->addWidget(code->block(), 0, 0);
-    fields->addWidget(name->block(), 0, 1);
-    fields->addWidget(locality->block(), 1, 0);
+    fields->addWidget((*edits[0])->block(), 0, 0);
+    fields->addWidget((*edits[1])->block(), 0, 1);
+    fields->addWidget((*edits[2])->block(), 1, 0);
     fields->addLayout(countyBlock, 1, 1);
     fields->addWidget(add, 2, 1, Qt::AlignRight);
     auto *layout = new QVBoxLayout(box);

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <array>
+
 class DataGrid;
 class LabeledEdit;
 class QComboBox;
@@ -34,8 +36,8 @@ public:
     void Button5Click();
 
 private:
-    void buildRegisterHalf(QGroupBox *box, LabeledEdit *code, LabeledEdit *name, LabeledEdit *locality, QLabel *label,
-                           QComboBox *county, QPushButton *add, DataGrid *grid);
+    void buildRegisterHalf(int number, const QString &title, QGroupBox *&box, std::array<LabeledEdit **, 3> edits,
+                           QLabel *&label, QComboBox *&county, QPushButton *&add, DataGrid *&grid);
     void buildImportPanel();
     void FormActivate();
     void loadRegister(SupplierRegisters::Register reg, DataGrid *grid);

@@ -7,6 +7,7 @@
 #include "app/text_values.h"
 #include "production/delivery_detail_form.h"
 #include "production/delivery_tag_form.h"
+#include "support/form_controls.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/screenshot.h"
@@ -23,12 +24,6 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // The register rows the tests pick from, in kod order.
 void addSuppliers()
@@ -57,10 +52,7 @@ class TestDeliveryTagPicking : public QObject
     template <typename T = QWidget>
     T *w(const char *name) const
     {
-        T *found = form->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no %s", name);
-        return found;
+        return FormControls::find<T>(form.get(), name);
     }
     LabeledEdit *edit(const char *name) const { return w<LabeledEdit>(name); }
     bool checked(const char *name) const { return w<QCheckBox>(name)->isChecked(); }
@@ -108,9 +100,9 @@ private slots:
     {
         TestDatabase::reset();
         addSuppliers();
-        writeFile(workDir.filePath(QStringLiteral("integrator.txt")), "-\nBábolna Integráció Zrt.\n");
-        writeFile(workDir.filePath(QStringLiteral("b_rendszam.txt")), "ABC-123\r\nKLM-456\r\n");
-        writeFile(workDir.filePath(QStringLiteral("b_pot.txt")), "XYZ-987\n");
+        FormControls::writeFile(workDir.filePath(QStringLiteral("integrator.txt")), "-\nBábolna Integráció Zrt.\n");
+        FormControls::writeFile(workDir.filePath(QStringLiteral("b_rendszam.txt")), "ABC-123\r\nKLM-456\r\n");
+        FormControls::writeFile(workDir.filePath(QStringLiteral("b_pot.txt")), "XYZ-987\n");
     }
 
     void cleanup() { form.reset(); }

@@ -8,6 +8,7 @@
 #include "production/delivery_tag_form.h"
 #include "production/delivery_tag_layout.h"
 #include "production/foreign_notice_mail_form.h"
+#include "support/form_controls.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
@@ -48,12 +49,6 @@ QList<QStringList> storedRows()
     return out;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 } // namespace
 
@@ -72,10 +67,7 @@ class TestDeliveryTagRecording : public QObject
     template <typename T = QWidget>
     T *w(const char *name) const
     {
-        T *found = form->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no %s", name);
-        return found;
+        return FormControls::find<T>(form.get(), name);
     }
     LabeledEdit *edit(const char *name) const { return w<LabeledEdit>(name); }
 
@@ -124,9 +116,9 @@ private slots:
             params, QStringLiteral("[plant]\nholding_code=4410273\npostal_address=6500 Baja, Szegedi út 120.\n"
                                    "traces_recipient=traces@hatosag.example\n[mail]\nsender=iroda@veltamar.example\n"));
         QDir::setCurrent(workDir.path());
-        writeFile(workDir.filePath(QStringLiteral("integrator.txt")), "-\nBábolna Integráció Zrt.\n");
-        writeFile(workDir.filePath(QStringLiteral("b_rendszam.txt")), "ABC-123\nKLM-456\n");
-        writeFile(workDir.filePath(QStringLiteral("b_pot.txt")), "XYZ-987\n");
+        FormControls::writeFile(workDir.filePath(QStringLiteral("integrator.txt")), "-\nBábolna Integráció Zrt.\n");
+        FormControls::writeFile(workDir.filePath(QStringLiteral("b_rendszam.txt")), "ABC-123\nKLM-456\n");
+        FormControls::writeFile(workDir.filePath(QStringLiteral("b_pot.txt")), "XYZ-987\n");
         Form11 = new TForm11;
         Form41 = new TForm41;
     }

@@ -7,6 +7,7 @@
 #include "app/radio_group.h"
 #include "app/sql.h"
 #include "production/supplier_register_form.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
@@ -52,19 +53,15 @@ class TestSupplierRegisterForm : public QObject
     template <typename T = QWidget>
     T *w(const char *name) const
     {
-        T *found = form->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no %s", name);
-        return found;
+        return FormControls::find<T>(form.get(), name);
     }
     void press(const char *button) { w<QPushButton>(button)->click(); }
 
-    QString writeFile(const QString &name, const QByteArray &bytes)
+    // An import file in the test's folder; its path.
+    QString importFile(const QString &name, const QByteArray &bytes)
     {
         const QString path = files.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
+        FormControls::writeFile(path, bytes);
         return path;
     }
 
@@ -186,7 +183,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, contract);
         openActive();
-        const QString path = writeFile(QStringLiteral("beszallitok.csv"), bytes);
+        const QString path = importFile(QStringLiteral("beszallitok.csv"), bytes);
         choose(path);
         QCOMPARE(w<LabeledEdit>("LabeledEdit7")->text(), QDir::toNativeSeparators(path));
         // The dialog closing gave the window back: that is no return of the user, the list stays.
@@ -214,7 +211,7 @@ private slots:
     {
         openActive();
         const QString path =
-            writeFile(QStringLiteral("hibas.csv"), (kLines + QStringLiteral("104;Kiss Tanya\n")).toUtf8());
+            importFile(QStringLiteral("hibas.csv"), (kLines + QStringLiteral("104;Kiss Tanya\n")).toUtf8());
         choose(path);
         MessageBoxes boxes;
         press("Button4");
@@ -226,7 +223,7 @@ private slots:
         QCOMPARE(listLines().size(), 4);
 
         form->findChild<QTableWidget *>(QStringLiteral("ListView1"))->setRowCount(0);
-        choose(writeFile(QStringLiteral("javitott.csv"), kLines.toUtf8()));
+        choose(importFile(QStringLiteral("javitott.csv"), kLines.toUtf8()));
         press("Button4");
         QCOMPARE(rows(QStringLiteral("sajatvagas")), kStored);
     }
@@ -236,7 +233,7 @@ private slots:
     {
         openActive();
         const QString tooLong = QString(300, QLatin1Char('x'));
-        choose(writeFile(QStringLiteral("hosszu.csv"), (kLines + QStringLiteral("104;%1;Szeged;Pest\n").arg(tooLong)).toUtf8()));
+        choose(importFile(QStringLiteral("hosszu.csv"), (kLines + QStringLiteral("104;%1;Szeged;Pest\n").arg(tooLong)).toUtf8()));
         MessageBoxes boxes;
         press("Button4");
         QCOMPARE(boxes.texts().size(), 1);
@@ -246,7 +243,7 @@ private slots:
     void importingTheFileTwiceStoresEverySupplierTwice()
     {
         openActive();
-        const QString path = writeFile(QStringLiteral("ketszer.csv"), kLines.toUtf8());
+        const QString path = importFile(QStringLiteral("ketszer.csv"), kLines.toUtf8());
         MessageBoxes boxes;
         choose(path);
         press("Button4");
@@ -291,7 +288,7 @@ private slots:
     void returnFromAnotherWindowStartsAfresh()
     {
         openActive();
-        choose(writeFile(QStringLiteral("lista.csv"), kLines.toUtf8()));
+        choose(importFile(QStringLiteral("lista.csv"), kLines.toUtf8()));
         w<LabeledEdit>("LabeledEdit1")->setText(QStringLiteral("55"));
         TestDatabase::exec(QStringLiteral("INSERT INTO bervagas (kod, beszallito, helyseg, megye) VALUES "
                                           "('9', 'Más gépről', 'Baja', 'Bács-Kiskun')"));

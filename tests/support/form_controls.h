@@ -1,0 +1,23 @@
+// What a form test does with the form's controls and files: find a control by its object name (the test
+// program stops at once when it is not there) and write a fixture file.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace FormControls {
+
+template <typename T>
+T *find(const QObject *form, const char *name)
+{
+    T *found = form->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// Writes bytes to path, replacing what was there; the test program stops when it cannot.
+void writeFile(const QString &path, const QByteArray &bytes);
+
+} // namespace FormControls
