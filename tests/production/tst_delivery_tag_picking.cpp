@@ -2,6 +2,7 @@
 // rules, the number's label, the description presets, the pens, the item lists, the year's deliveries and
 // the detail window.
 #include "app/data_grid.h"
+#include "app/form_table.h"
 #include "app/labeled_edit.h"
 #include "app/radio_group.h"
 #include "app/text_values.h"
@@ -106,6 +107,21 @@ private slots:
     }
 
     void cleanup() { form.reset(); }
+
+    // The ribbon button makes a fresh form each time, modal, freed when it closes.
+    void ribbonButtonOpensAFreshModalForm()
+    {
+        QPointer<TForm10> opened;
+        QTimer::singleShot(0, this, [&] {
+            opened = Form10;
+            QVERIFY(opened && opened->isVisible() && opened->isModal());
+            QCOMPARE(opened->windowTitle(), QStringLiteral("Bárca rögzítés"));
+            QCOMPARE(opened->findChild<QLabel *>(QStringLiteral("Panel5"))->text(), QStringLiteral(" -= Bárca rögzítés =- "));
+            opened->close();
+        });
+        FormTable::open(QStringLiteral("SpkLargeButton12"), nullptr);
+        QTRY_VERIFY(!opened);
+    }
 
     void opensWithTodayListsAndPresets()
     {

@@ -3,6 +3,7 @@
 // to the window empty its fields.
 #include "app/control_panel.h"
 #include "app/data_grid.h"
+#include "app/form_table.h"
 #include "app/labeled_edit.h"
 #include "app/radio_group.h"
 #include "app/sql.h"
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -110,6 +112,21 @@ private slots:
 
     void init() { TestDatabase::reset(); }
     void cleanup() { form.reset(); }
+
+    // The ribbon button shows the form made at start-up, modal, and it keeps living when closed.
+    void ribbonButtonShowsTheStartupForm()
+    {
+        Form20 = new TForm20;
+        QTimer::singleShot(0, this, [] {
+            QVERIFY(Form20->isVisible() && Form20->isModal());
+            QCOMPARE(Form20->windowTitle(), QStringLiteral("Karbantartás"));
+            QCOMPARE(Form20->findChild<QLabel *>(QStringLiteral("Panel2"))->text(), QStringLiteral(" -= Karbantartás =- "));
+            Form20->close();
+        });
+        FormTable::open(QStringLiteral("SpkLargeButton20"), nullptr);
+        QVERIFY(Form20);
+        delete Form20;
+    }
 
     void singleSupplierIsTrimmedIntoItsRegister_data()
     {
