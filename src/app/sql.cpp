@@ -4,6 +4,7 @@
 #include "app/database.h"
 
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlRecord>
 
 namespace {
@@ -102,6 +103,28 @@ QStringList Sql::columnNames() const
 }
 
 int Sql::columnCount() const { return m_query.record().count(); }
+
+bool Sql::isNumericColumn(int column) const
+{
+    switch (m_query.record().field(column).metaType().id()) {
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QString Sql::scalar(const QString &statement, const QList<std::pair<QString, QString>> &params, QSqlDatabase db)
 {

@@ -26,6 +26,9 @@ public:
     QString text(int column) const;
     QStringList columnNames() const;
     int columnCount() const;
+    // Whether a column of the result holds numbers (an integer, decimal or floating-point field), so an
+    // export can write its values as numbers rather than text.
+    bool isNumericColumn(int column) const;
     int rowsAffected() const { return m_query.numRowsAffected(); }
 
     // Runs statement with the given parameters and returns the first column of the first row ("" when

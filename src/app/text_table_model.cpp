@@ -8,6 +8,9 @@ void TextTableModel::load(Sql &query)
     m_columns = query.columnNames();
     m_cells.clear();
     const int n = m_columns.size();
+    m_numeric.resize(n);
+    for (int c = 0; c < n; ++c)
+        m_numeric[c] = query.isNumericColumn(c);
     while (query.next())
         for (int c = 0; c < n; ++c)
             m_cells.append(query.text(c));
@@ -20,6 +23,7 @@ void TextTableModel::clear()
     beginResetModel();
     m_columns.clear();
     m_cells.clear();
+    m_numeric.clear();
     endResetModel();
 }
 

@@ -26,8 +26,11 @@ public:
     int columnIndex(const QString &name) const; // case-insensitive, as the database names them; -1 if none
     QString value(int row, int column) const;
     QString value(int row, const QString &column) const;
+    // Whether the statement's field of this column holds numbers (exports write them as numbers).
+    bool isNumericColumn(int column) const { return m_numeric.value(column); }
 
 private:
     QStringList m_columns;
     QVector<QString> m_cells; // row-major
+    QVector<bool> m_numeric;  // per column
 };

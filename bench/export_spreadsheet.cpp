@@ -1,0 +1,144 @@
+// 100,000 deliveries (all 27 columns) exported to XLSX and to XLS, against the time the database's own
+// client takes to dump the same statement to a file: from the rows a grid holds (a form's button) and
+// from the statement itself (its own time included). Run by scripts/bench-export, which loads the data.
+//
+// Targets: each export under 3 seconds and within 3 times the client's dump.
+#include "app/app_error.h"
+#include "app/database.h"
+#include "app/mail_export/spreadsheet_export.h"
+#include "app/sql.h"
+#include "app/text_table_model.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QString kStatement = QStringLiteral("SELECT * FROM beszallitasok ORDER BY ID LIMIT 100000");
+constexpr int kRuns = 3;
+constexpr double kTargetSeconds = 3.0;
+constexpr double kTargetRatio = 3.0;
+
+ConnectionParams params()
+{
+    ConnectionParams p;
+    p.host = qEnvironmentVariable("VP_TEST_DB_HOST");
+    p.port = qEnvironmentVariable("VP_TEST_DB_PORT");
+    p.user = qEnvironmentVariable("VP_TEST_DB_USER");
+    p.password = qEnvironmentVariable("VP_TEST_DB_PASSWORD");
+    p.database = qEnvironmentVariable("VP_BENCH_DB");
+    return p;
+}
+
+// The median of kRuns timings of run, in seconds.
+double median(const std::function<void()> &run)
+{
+    QList<double> seconds;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        seconds << t.nsecsElapsed() / 1e9;
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return seconds.at(kRuns / 2);
+}
+
+void clientDump(const ConnectionParams &p, const QString &file)
+{
+    QProcess client;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MYSQL_PWD"), p.password);
+    client.setProcessEnvironment(env);
+    client.setStandardOutputFile(file);
+    client.start(QStringLiteral("mariadb"), {QStringLiteral("--batch"), QStringLiteral("--host=") + p.host,
+                                             QStringLiteral("--port=") + p.port, QStringLiteral("--user=") + p.user,
+                                             QStringLiteral("--database=") + p.database,
+                                             QStringLiteral("--execute=") + kStatement});
+    if (!client.waitForFinished(120000) || client.exitCode() != 0)
+        throw AppError(QStringLiteral("mariadb --batch failed"), QString::fromUtf8(client.readAllStandardError()));
+}
+
+// Runs the statement and exports its rows as they are read.
+void exportStatement(const QString &file, SpreadsheetExport::Format format)
+{
+    Sql q(kStatement);
+    q.exec();
+    QueryRows rows(q);
+    SpreadsheetExport::write(rows, file, format);
+}
+
+// Exports rows a grid already holds: what a form's "XLS mentés" button does.
+void exportGrid(const TextTableModel &grid, const QString &file, SpreadsheetExport::Format format)
+{
+    ModelRows rows(grid);
+    SpreadsheetExport::write(rows, file, format);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    try {
+        const ConnectionParams p = params();
+        Database::open(p);
+        Sql shape(kStatement);
+        shape.exec();
+        qint64 rowCount = 0;
+        while (shape.next())
+            ++rowCount;
+        std::printf("statement: %s\nrows: %lld, columns: %d\n", qPrintable(kStatement), rowCount,
+                    shape.columnCount());
+        // Other work on the machine slows every figure; the load says how quiet it was.
+        QFile load(QStringLiteral("/proc/loadavg"));
+        if (load.open(QIODevice::ReadOnly))
+            std::printf("load average: %s\n", load.readLine().trimmed().constData());
+        std::printf("\n");
+
+        TextTableModel grid;
+        Sql forGrid(kStatement);
+        forGrid.exec();
+        grid.load(forGrid);
+
+        using SpreadsheetExport::Format;
+        QTemporaryDir dir;
+        const QString dump = dir.filePath(QStringLiteral("dump.tsv"));
+        const QString xlsx = dir.filePath(QStringLiteral("lista.xlsx"));
+        const QString xls = dir.filePath(QStringLiteral("lista.xls"));
+        const double client = median([&] { clientDump(p, dump); });
+        const QList<std::tuple<const char *, std::function<void()>, QString>> cases{
+            {"grid to XLSX", [&] { exportGrid(grid, xlsx, Format::Xlsx); }, xlsx},
+            {"grid to XLS", [&] { exportGrid(grid, xls, Format::Xls); }, xls},
+            {"statement to XLSX", [&] { exportStatement(xlsx, Format::Xlsx); }, xlsx},
+            {"statement to XLS", [&] { exportStatement(xls, Format::Xls); }, xls},
+        };
+
+        bool met = true;
+        std::printf("%-22s %8s %8s %10s\n", "median of 3 runs", "seconds", "ratio", "file size");
+        std::printf("%-22s %8.3f %8s %9.1fM\n", "mariadb --batch", client, "1.00",
+                    QFileInfo(dump).size() / 1048576.0);
+        for (const auto &[name, run, file] : cases) {
+            const double seconds = median(run);
+            const double ratio = seconds / client;
+            const bool ok = seconds < kTargetSeconds && ratio <= kTargetRatio;
+            met = met && ok;
+            std::printf("%-22s %8.3f %8.2f %9.1fM  %s\n", name, seconds, ratio, QFileInfo(file).size() / 1048576.0,
+                        ok ? "ok" : "OVER TARGET");
+        }
+        std::printf("\ntarget: each export under %.0f s and within %.0fx of mariadb --batch\n", kTargetSeconds,
+                    kTargetRatio);
+        return met ? 0 : 1;
+    } catch (const AppError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+        return 2;
+    }
+}
