@@ -2,6 +2,7 @@
 
 #include "app/guarded.h"
 #include "app/labeled_edit.h"
+#include "app/mail_export/mail_send.h"
 #include "app/settings.h"
 
 #include <QCloseEvent>
@@ -58,6 +59,7 @@ TForm41::TForm41(QWidget *parent) : FormBase(parent)
     layout->addLayout(fields, 2);
     resize(760, 380);
 
+    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm41::BitBtn1Click);
     guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm41::BitBtn2Click);
     guardedConnect(this, &FormBase::userActivated, this, &TForm41::FormActivate);
 }
@@ -65,6 +67,19 @@ TForm41::TForm41(QWidget *parent) : FormBase(parent)
 void TForm41::setMessage(const QStringList &lines) { Memo1->setPlainText(lines.join(QLatin1Char('\n'))); }
 
 void TForm41::FormActivate() { BitBtn1->setEnabled(true); }
+
+// The account logs in as the settings say, whatever "Feladó:" holds; the recipients are the field as typed.
+void TForm41::BitBtn1Click()
+{
+    MailMessage message;
+    message.fromAddress = LabeledEdit1->text();
+    message.fromName = LabeledEdit4->text();
+    message.to = LabeledEdit2->text();
+    message.subject = LabeledEdit3->text();
+    message.body = Memo1->toPlainText();
+    if (Mail::sendAndConfirm(this, MailAccount::fromSettings(), message))
+        BitBtn1->setEnabled(false);
+}
 
 void TForm41::BitBtn2Click()
 {
