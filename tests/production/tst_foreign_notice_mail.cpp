@@ -2,16 +2,16 @@
 // delivery-tag form composed them, the account from the settings, and the ways a send ends.
 #include "app/labeled_edit.h"
 #include "production/foreign_notice_mail_form.h"
+#include "support/form_controls.h"
+#include "support/mail_server.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,36 +23,6 @@ const QString kPassword = QStringLiteral("Titok-41");
 const QStringList kNotice{"Beérkezett külföldi", " ", "Beérkezés dátuma: 2026-03-02", " ", "Feladás helye: SK SAJÁT",
                           " ", "Mennyiség: 25 db", " ", "INTRAKÓD: INTRA.EU.12345", " ", " ",
                           "Küldte: Veltamar Kft. Vezérlőpult alkalmazás"};
-
-// A mail server that speaks TLS from the first byte with a certificate the test trusts, and keeps what
-// it accepts.
-class MailServer
-{
-public:
-    explicit MailServer(const QString &certificates)
-        : m_process(QStringLiteral("smtp_server.py"),
-                    {QStringLiteral("--out"), m_received.path(), QStringLiteral("--user"), kAccount,
-                     QStringLiteral("--password"), kPassword, QStringLiteral("--cert"),
-                     certificates + QStringLiteral("/server.pem"), QStringLiteral("--key"),
-                     certificates + QStringLiteral("/server.key")})
-    {
-    }
-    int port() const { return m_process.port(); }
-    QList<QJsonObject> received() const
-    {
-        QList<QJsonObject> out;
-        for (int n = 1;; ++n) {
-            QFile f(m_received.filePath(QStringLiteral("%1.json").arg(n)));
-            if (!f.open(QIODevice::ReadOnly))
-                return out;
-            out << QJsonDocument::fromJson(f.readAll()).object();
-        }
-    }
-
-private:
-    QTemporaryDir m_received;
-    PeerProcess m_process;
-};
 
 } // namespace
 
@@ -87,26 +57,11 @@ class TestForeignNoticeMail : public QObject
         QTRY_VERIFY(form->isActiveWindow());
     }
 
-    void leaveAndComeBack()
-    {
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QTRY_VERIFY(other.isActiveWindow());
-        QTest::qWait(600);
-        form->activateWindow();
-        QTRY_VERIFY(form->isActiveWindow());
-    }
-
 private slots:
     void initTestCase()
     {
-        QProcess make;
-        make.start(QStringLiteral("/usr/bin/python3"),
-                   {QStringLiteral(VP_SOURCE_DIR "/tests/support/make_certificates.py"), certificates.path()});
-        QVERIFY(make.waitForFinished(60000));
-        QVERIFY2(make.exitCode() == 0, make.readAllStandardError().constData());
-        server = std::make_unique<MailServer>(certificates.path());
+        MailServer::makeCertificates(certificates.path());
+        server = std::make_unique<MailServer>(certificates.path(), kAccount, kPassword);
     }
 
     void cleanup() { form.reset(); }
@@ -149,7 +104,7 @@ private slots:
 
         QTest::qWait(100); // the confirmation closing gave the window back: no return of the user
         QVERIFY(!button("BitBtn1")->isEnabled());
-        leaveAndComeBack();
+        FormControls::returnFromAnotherWindow(form.get());
         QTRY_VERIFY(button("BitBtn1")->isEnabled());
     }
 

@@ -309,12 +309,7 @@ private slots:
         w<LabeledEdit>("LabeledEdit1")->setText(QStringLiteral("55"));
         TestDatabase::exec(QStringLiteral("INSERT INTO bervagas (kod, beszallito, helyseg, megye) VALUES "
                                           "('9', 'Más gépről', 'Baja', 'Bács-Kiskun')"));
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QTRY_VERIFY(other.isActiveWindow());
-        QTest::qWait(600);
-        form->activateWindow();
+        FormControls::returnFromAnotherWindow(form.get());
         QTRY_COMPARE(listLines(), QStringList());
         QCOMPARE(w<LabeledEdit>("LabeledEdit1")->text(), QString());
         QCOMPARE(w<LabeledEdit>("LabeledEdit7")->text(), QString());

@@ -1,6 +1,8 @@
 #include "support/form_controls.h"
 
 #include <QFile>
+#include <QWidget>
+#include <QtTest>
 
 namespace FormControls {
 
@@ -9,6 +11,18 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
+}
+
+void returnFromAnotherWindow(QWidget *window)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    // longer than a form waits after its own dialog closed before it counts an activation as the user's
+    QTest::qWait(600);
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
 }
 
 } // namespace FormControls

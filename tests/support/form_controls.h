@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 namespace FormControls {
 
 template <typename T>
@@ -19,5 +21,8 @@ T *find(const QObject *form, const char *name)
 
 // Writes bytes to path, replacing what was there; the test program stops when it cannot.
 void writeFile(const QString &path, const QByteArray &bytes);
+
+// The user goes to another window and comes back to this one, as forms that reload on activation need.
+void returnFromAnotherWindow(QWidget *window);
 
 } // namespace FormControls
