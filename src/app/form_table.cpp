@@ -2,11 +2,14 @@
 
 #include "app/form_base.h"
 #include "production/daily_listing.h"
+#include "production/delivery_tag_form.h"
 #include "production/intake_traceability.h"
+#include "production/shipment_weights_form.h"
 #include "production/slaughter_lists.h"
 #include "production/slaughter_recording.h"
 #include "production/slaughter_traceability.h"
 #include "production/slaughter_tracking.h"
+#include "production/supplier_register_form.h"
 #include "production/weekend_carryover.h"
 
 #include <QWidget>
@@ -27,10 +30,12 @@ FormBase *perPress(QPointer<Form> &variable)
 // Forms created on each press get WA_DeleteOnClose; forms made at start-up keep their state between
 // showings. Add a row when a form exists.
 const std::vector<FormEntry> kForms = {
+    {"SpkLargeButton12", [](QWidget *) { return perPress(Form10); }, "Bárca rögzítés", " -= Bárca rögzítés =- ", true},
     {"SpkLargeButton15", [](QWidget *) { return perPress(Form16); }, "Vágás rögzítése", " -= Vágás rögzítése =- ", true},
     {"SpkLargeButton16", [](QWidget *) { return perPress(Form17); }, "Vágásra adás nyomonkövetés",
      " -= Vágásra adás nyomonkövetés =- ", true},
     {"SpkLargeButton18", [](QWidget *) { return perPress(Form18); }, "Listák", " -= VágásListák =- ", true},
+    {"SpkLargeButton20", [](QWidget *) -> FormBase * { return Form20; }, "Karbantartás", " -= Karbantartás =- ", true},
     // Behind SpkTab8, which no user level shows.
     {"SpkLargeButton21", [](QWidget *) { return perPress(Form22); }, "Nyomonkövetés - élőállat átvétel",
      " -= Nyomonkövetés - élőállat átvétel =- ", true},
@@ -39,6 +44,8 @@ const std::vector<FormEntry> kForms = {
      true},
     {"SpkLargeButton27", [](QWidget *) { return perPress(Form30); }, "Hétvégére maradó tételek",
      " -= Hétvégére maradó tételek =- ", true},
+    {"SpkLargeButton32", [](QWidget *) { return perPress(Form35); }, "Szállítmány súlyok felvitele",
+     " -= Szállítmány súlyok felvitele =- ", false},
 };
 
 } // namespace

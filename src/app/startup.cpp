@@ -3,6 +3,10 @@
 #include "app/control_panel.h"
 #include "app/login_form.h"
 #include "app/text_values.h"
+#include "production/delivery_detail_form.h"
+#include "production/delivery_tag_layout.h"
+#include "production/foreign_notice_mail_form.h"
+#include "production/supplier_register_form.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -31,7 +35,11 @@ void prepareApplication()
 void createForms()
 {
     Form1 = new TForm1;
+    Form11 = new TForm11;
+    Form20 = new TForm20;
     Form21 = new TForm21(Form1);
+    Form41 = new TForm41;
+    Form27 = new TForm27;
 
     Form1->showMaximized();
     Form21->show();

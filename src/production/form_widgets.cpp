@@ -2,7 +2,6 @@
 
 #include "production/form_style.h"
 
-#include <QBoxLayout>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,23 +52,3 @@ QLabel *captionLabel(const QString &objectName, const QString &caption, QWidget 
     buddy->setAccessibleName(caption);
     return label;
 }
-
-LabeledEdit::LabeledEdit(const QString &objectName, const QString &caption, QWidget *parent, Caption where)
-    : QWidget(parent), m_label(new QLabel(caption, this)), m_edit(new QLineEdit(this))
-{
-    m_edit->setObjectName(objectName);
-    m_edit->setAccessibleName(caption);
-    m_label->setObjectName(objectName + QStringLiteral("Label"));
-    m_label->setTextFormat(Qt::PlainText);
-    m_label->setBuddy(m_edit);
-    auto *layout = where == Caption::Above ? static_cast<QBoxLayout *>(new QVBoxLayout(this))
-                                           : static_cast<QBoxLayout *>(new QHBoxLayout(this));
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(where == Caption::Above ? 2 : 6);
-    layout->addWidget(m_label);
-    layout->addWidget(m_edit, 1);
-}
-
-QString LabeledEdit::text() const { return m_edit->text(); }
-
-void LabeledEdit::setText(const QString &text) { m_edit->setText(text); }

@@ -1,6 +1,8 @@
 // The named controls the slaughter forms are built from: labelled edits, caption labels, edits, buttons.
 #pragma once
 
+#include "app/labeled_edit.h"
+
 #include <QWidget>
 
 class QDateEdit;
@@ -23,25 +25,3 @@ QLabel *valueLabel(const QString &objectName, const QString &text, QWidget *pare
 // The caption label of a control the form lays out on its own (Label2 for Edit1): it becomes the
 // control's buddy and accessible name.
 QLabel *captionLabel(const QString &objectName, const QString &caption, QWidget *buddy, QWidget *parent);
-
-// An edit with its caption label, above it or on its left.
-class LabeledEdit : public QWidget
-{
-    Q_OBJECT
-public:
-    enum class Caption { Above, Left };
-
-    // The edit carries objectName (the form's name for the whole control, e.g. "LabeledEdit4"), the
-    // caption as its accessible name and the label as its buddy.
-    LabeledEdit(const QString &objectName, const QString &caption, QWidget *parent, Caption where = Caption::Above);
-
-    QLineEdit *edit() const { return m_edit; }
-    QLabel *label() const { return m_label; }
-
-    QString text() const;
-    void setText(const QString &text);
-
-private:
-    QLabel *m_label;
-    QLineEdit *m_edit;
-};

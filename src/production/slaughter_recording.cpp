@@ -62,14 +62,14 @@ TForm16::TForm16(QWidget *parent) : FormBase(parent)
     LabeledEdit9 = new LabeledEdit(QStringLiteral("LabeledEdit9"), QStringLiteral("Bérvágás:"), GroupBox1);
     LabeledEdit6 = new LabeledEdit(QStringLiteral("LabeledEdit6"), QStringLiteral("Cím:"), GroupBox1);
     for (LabeledEdit *e : {LabeledEdit5, LabeledEdit1, LabeledEdit2, LabeledEdit7, LabeledEdit9, LabeledEdit6})
-        e->edit()->setReadOnly(true);
+        e->setReadOnly(true);
 
     Edit1 = plainEdit(QStringLiteral("Edit1"), GroupBox1, true);
     Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Összes beérkezés: "), Edit1, GroupBox1);
     Edit2 = plainEdit(QStringLiteral("Edit2"), GroupBox1, true);
     Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Eddig kiadott: "), Edit2, GroupBox1);
     FormStyle::setTextColor(Edit2, FormStyle::red);
-    for (QLineEdit *e : {Edit1, Edit2}) {
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit1, Edit2}) {
         FormStyle::scaleFont(e, 1.3, true);
         e->setMaximumWidth(110);
     }
@@ -78,9 +78,9 @@ TForm16::TForm16(QWidget *parent) : FormBase(parent)
                                    LabeledEdit::Caption::Left);
     LabeledEdit4 = new LabeledEdit(QStringLiteral("LabeledEdit4"), QStringLiteral("Kiadható:"), GroupBox1,
                                    LabeledEdit::Caption::Left);
-    FormStyle::scaleFont(LabeledEdit4->edit(), 1.3, true);
-    LabeledEdit4->edit()->setMaximumWidth(110);
-    LabeledEdit8->edit()->setMaximumWidth(140);
+    FormStyle::scaleFont(LabeledEdit4, 1.3, true);
+    LabeledEdit4->setMaximumWidth(110);
+    LabeledEdit8->setMaximumWidth(140);
 
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Rögzít"), GroupBox1);
     BitBtn1->setMinimumSize(120, 36);
@@ -92,7 +92,7 @@ TForm16::TForm16(QWidget *parent) : FormBase(parent)
     top->addWidget(GroupBox2, 0, 5, 2, 1);
     auto *fields = new QHBoxLayout;
     for (LabeledEdit *e : {LabeledEdit5, LabeledEdit1, LabeledEdit2, LabeledEdit7, LabeledEdit9, LabeledEdit6})
-        fields->addWidget(e);
+        fields->addWidget(e->block());
     top->addLayout(fields, 1, 0, 1, 5);
     auto *entry = new QHBoxLayout;
     entry->addWidget(Label2);
@@ -101,9 +101,9 @@ TForm16::TForm16(QWidget *parent) : FormBase(parent)
     entry->addWidget(Label1);
     entry->addWidget(Edit2);
     entry->addSpacing(24);
-    entry->addWidget(LabeledEdit8);
+    entry->addWidget(LabeledEdit8->block());
     entry->addSpacing(12);
-    entry->addWidget(LabeledEdit4);
+    entry->addWidget(LabeledEdit4->block());
     entry->addSpacing(12);
     entry->addWidget(BitBtn1);
     entry->addStretch(1);
@@ -137,8 +137,8 @@ void TForm16::FormCreate()
     DateTimePicker1->setDate(QDate::currentDate());
     m_serials.restart();
     enableEntry(false);
-    for (QLineEdit *e : {Edit2, Edit1, LabeledEdit1->edit(), LabeledEdit2->edit(), LabeledEdit5->edit(),
-                         LabeledEdit6->edit(), LabeledEdit8->edit(), LabeledEdit9->edit()})
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit2, Edit1, LabeledEdit1, LabeledEdit2, LabeledEdit5,
+                         LabeledEdit6, LabeledEdit8, LabeledEdit9})
         e->clear();
     Label4->setText(QStringLiteral("nev"));
     Label4->setVisible(false);
@@ -195,14 +195,14 @@ void TForm16::showCounts()
     } else if (delivered > given) {
         enableEntry(true);
         LabeledEdit4->setText(QString::number(delivered - given));
-        LabeledEdit4->edit()->setFocus();
+        LabeledEdit4->setFocus();
     }
 }
 
 void TForm16::DBGrid1CellClick()
 {
-    LabeledEdit8->edit()->clear();
-    LabeledEdit4->edit()->clear();
+    LabeledEdit8->clear();
+    LabeledEdit4->clear();
     showChosenDelivery();
     Label4->setVisible(true);
     showCounts();
@@ -216,7 +216,7 @@ void TForm16::DBGrid1CellClick()
 
 void TForm16::DBGrid1KeyUp()
 {
-    LabeledEdit4->edit()->clear();
+    LabeledEdit4->clear();
     showChosenDelivery();
     showCounts();
 }
@@ -246,9 +246,9 @@ void TForm16::BitBtn1Click()
     Label3->setText(QString::number(m_dailyCount));
     if (marked)
         loadPending();
-    for (QLineEdit *e : {LabeledEdit4->edit(), Edit2, Edit1, LabeledEdit1->edit(), LabeledEdit2->edit(),
-                         LabeledEdit5->edit(), LabeledEdit6->edit(), LabeledEdit7->edit(), LabeledEdit8->edit(),
-                         LabeledEdit9->edit()})
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{LabeledEdit4, Edit2, Edit1, LabeledEdit1, LabeledEdit2,
+                         LabeledEdit5, LabeledEdit6, LabeledEdit7, LabeledEdit8,
+                         LabeledEdit9})
         e->clear();
     Label4->setVisible(false);
     Label4->setText(QStringLiteral("nev"));

@@ -34,7 +34,7 @@ TForm17::TForm17(QWidget *parent) : FormBase(parent)
     LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Szállítólevél száma:"), GroupBox2);
     BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Keres"), GroupBox2);
     auto *byId = new QVBoxLayout(GroupBox2);
-    byId->addWidget(LabeledEdit1);
+    byId->addWidget(LabeledEdit1->block());
     byId->addWidget(BitBtn3);
 
     GroupBox3 = new QGroupBox(QStringLiteral("Keresés - dátumra:"), GroupBox1);
@@ -45,7 +45,7 @@ TForm17::TForm17(QWidget *parent) : FormBase(parent)
     FormStyle::setTextColor(Label5, FormStyle::red);
     BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Keres"), GroupBox3);
     auto *byDay = new QVBoxLayout(GroupBox3);
-    byDay->addWidget(LabeledEdit2);
+    byDay->addWidget(LabeledEdit2->block());
     byDay->addWidget(Label5);
     byDay->addWidget(BitBtn2);
 
@@ -141,8 +141,8 @@ void TForm17::BitBtn4Click()
     Label1->setVisible(false);
     Sql all = SlaughterTrackingData::allDeliveries();
     showDeliveries(all);
-    LabeledEdit1->edit()->clear();
-    LabeledEdit2->edit()->clear();
+    LabeledEdit1->clear();
+    LabeledEdit2->clear();
 }
 
 void TForm17::BitBtn1Click()

@@ -30,7 +30,7 @@ TForm30::TForm30(QWidget *parent) : FormBase(parent)
     LabeledEdit3 = new LabeledEdit(QStringLiteral("LabeledEdit3"), QStringLiteral("Tenyésztő: "), GroupBox1);
     LabeledEdit6 = new LabeledEdit(QStringLiteral("LabeledEdit6"), QStringLiteral("Cím:"), GroupBox1);
     for (LabeledEdit *e : {LabeledEdit1, LabeledEdit9, LabeledEdit3, LabeledEdit6})
-        e->edit()->setReadOnly(true);
+        e->setReadOnly(true);
     Edit1 = plainEdit(QStringLiteral("Edit1"), GroupBox1, true);
     Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Összes beérkezés: "), Edit1, GroupBox1);
     Edit2 = plainEdit(QStringLiteral("Edit2"), GroupBox1, true);
@@ -38,8 +38,8 @@ TForm30::TForm30(QWidget *parent) : FormBase(parent)
     FormStyle::setTextColor(Edit2, FormStyle::red);
     LabeledEdit4 = new LabeledEdit(QStringLiteral("LabeledEdit4"), QStringLiteral("Kiadható:"), GroupBox1,
                                    LabeledEdit::Caption::Left);
-    LabeledEdit4->edit()->setReadOnly(true);
-    for (QLineEdit *e : {Edit1, Edit2, LabeledEdit4->edit()}) {
+    LabeledEdit4->setReadOnly(true);
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit1, Edit2, LabeledEdit4}) {
         FormStyle::scaleFont(e, 1.3, true);
         e->setMaximumWidth(110);
     }
@@ -56,15 +56,15 @@ TForm30::TForm30(QWidget *parent) : FormBase(parent)
     listLayout->addWidget(DBGrid2);
 
     auto *fields = new QGridLayout;
-    fields->addWidget(LabeledEdit1, 0, 0);
-    fields->addWidget(LabeledEdit9, 0, 1);
-    fields->addWidget(LabeledEdit3, 1, 0, 1, 2);
-    fields->addWidget(LabeledEdit6, 2, 0, 1, 2);
+    fields->addWidget(LabeledEdit1->block(), 0, 0);
+    fields->addWidget(LabeledEdit9->block(), 0, 1);
+    fields->addWidget(LabeledEdit3->block(), 1, 0, 1, 2);
+    fields->addWidget(LabeledEdit6->block(), 2, 0, 1, 2);
     fields->addWidget(Label2, 3, 0);
     fields->addWidget(Edit1, 3, 1);
     fields->addWidget(Label1, 4, 0);
     fields->addWidget(Edit2, 4, 1);
-    fields->addWidget(LabeledEdit4, 5, 0, 1, 2);
+    fields->addWidget(LabeledEdit4->block(), 5, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(BitBtn1);
     buttons->addWidget(Button1);
@@ -105,8 +105,8 @@ void TForm30::FormCreate()
 
 void TForm30::clearFields()
 {
-    for (QLineEdit *e : {Edit2, Edit1, LabeledEdit1->edit(), LabeledEdit3->edit(), LabeledEdit4->edit(),
-                         LabeledEdit6->edit(), LabeledEdit9->edit()})
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit2, Edit1, LabeledEdit1, LabeledEdit3, LabeledEdit4,
+                         LabeledEdit6, LabeledEdit9})
         e->clear();
 }
 
@@ -119,7 +119,7 @@ void TForm30::loadList()
 
 void TForm30::DBGrid1CellClick()
 {
-    LabeledEdit4->edit()->clear();
+    LabeledEdit4->clear();
     LabeledEdit1->setText(DBGrid1->current(QStringLiteral("kod")));
     LabeledEdit3->setText(DBGrid1->current(QStringLiteral("tenyeszet")));
     LabeledEdit6->setText(DBGrid1->current(QStringLiteral("cim")));

@@ -2,9 +2,31 @@
 
 #include "app/data_grid.h"
 
+#include <QAbstractItemView>
 #include <QtTest>
 
 namespace GridClicks {
+
+namespace {
+QPoint centre(QAbstractItemView *view, int row, int column)
+{
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    return view->visualRect(index).center();
+}
+} // namespace
+
+void click(QAbstractItemView *view, int row, int column)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre(view, row, column));
+}
+
+void doubleClick(QAbstractItemView *view, int row, int column)
+{
+    const QPoint at = centre(view, row, column);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
 
 int rowOf(const DataGrid *grid, const QString &column, const QString &value)
 {
@@ -19,9 +41,7 @@ void clickRow(DataGrid *grid, const QString &column, const QString &value)
     const int row = rowOf(grid, column, value);
     if (row < 0)
         QFAIL(qPrintable(QStringLiteral("no row with %1 = %2").arg(column, value)));
-    const QModelIndex index = grid->rows()->index(row, 0);
-    grid->scrollTo(index);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
+    click(grid, row);
 }
 
 QStringList column(const DataGrid *grid, const QString &name)

@@ -1,11 +1,17 @@
-// Drives a list grid as a user does: a mouse click on the row that holds a value.
+// Drives a list grid as a user does: a mouse click or double-click on a row's cell.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class DataGrid;
+class QAbstractItemView;
 
 namespace GridClicks {
+
+// The view must be shown; row and column count from 0.
+void click(QAbstractItemView *view, int row, int column = 0);
+void doubleClick(QAbstractItemView *view, int row, int column = 0);
 
 // The row whose column holds value, or -1.
 int rowOf(const DataGrid *grid, const QString &column, const QString &value);

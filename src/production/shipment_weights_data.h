@@ -1,0 +1,17 @@
+// The statements of the shipment weights form: every delivery newest first, and one delivery's weight.
+#pragma once
+
+#include "app/sql.h"
+
+#include <QString>
+
+namespace ShipmentWeightsData {
+
+// ID, datum, sorsz_intra, tenyeszet, cim, db, kg of every delivery, newest first.
+Sql deliveries();
+
+// Sets kg of the delivery with this ID; an empty weight means "not known" (NULL). Without an ID there is
+// nothing to change.
+void setWeight(const QString &id, const QString &kg);
+
+} // namespace ShipmentWeightsData

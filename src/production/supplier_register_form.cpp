@@ -1,0 +1,287 @@
+#include "production/supplier_register_form.h"
+
+#include "app/control_panel.h"
+#include "app/data_grid.h"
+#include "app/database.h"
+#include "app/guarded.h"
+#include "app/labeled_edit.h"
+#include "app/message_box.h"
+#include "app/radio_group.h"
+#include "production/supplier_import_file.h"
+#include "production/supplier_registers.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using SupplierRegisters::Register;
+
+namespace {
+
+const QStringList &counties()
+{
+    static const QStringList list{
+        QStringLiteral("Bács-Kiskun"),       QStringLiteral("Baranya"),
+        QStringLiteral("Békés"),             QStringLiteral("Borsod-Abaúj-Zemplén"),
+        QStringLiteral("Budapest"),          QStringLiteral("Csongrád-Csanád"),
+        QStringLiteral("Fejér"),             QStringLiteral("Győr-Moson-Sopron"),
+        QStringLiteral("Hajdú-Bihar"),       QStringLiteral("Heves"),
+        QStringLiteral("Jász-Nagykun-Szolnok"), QStringLiteral("Komárom-Esztergom"),
+        QStringLiteral("Nógrád"),            QStringLiteral("Pest"),
+        QStringLiteral("Somogy"),            QStringLiteral("Szabolcs-Szatmár-Bereg"),
+        QStringLiteral("Tolna"),             QStringLiteral("Vas"),
+        QStringLiteral("Veszprém"),          QStringLiteral("Zala"),
+        QStringLiteral("SK"),                QStringLiteral("CZ"),
+        QStringLiteral("DE"),                QStringLiteral("PL"),
+        QStringLiteral("RO"),                QStringLiteral("HR")};
+    return list;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+} // namespace
+
+TForm20::TForm20(QWidget *parent) : FormBase(parent)
+{
+    setObjectName(QStringLiteral("Form20"));
+    setWindowTitle(QStringLiteral("Karbantartás"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setStayOnTop(true);
+    Panel2 = makeTitlePanel(QStringLiteral("Panel2"));
+
+    GroupBox1 = new QGroupBox(QStringLiteral(" Alapadat rögzítése "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    buildRegisterHalf(1, QStringLiteral(" Bérvágatók "), GroupBox2, {&LabeledEdit1, &LabeledEdit2, &LabeledEdit3},
+                      Label1, ComboBox1, Button1, DBGrid1);
+    buildRegisterHalf(2, QStringLiteral(" Saját vágásra "), GroupBox3, {&LabeledEdit4, &LabeledEdit5, &LabeledEdit6},
+                      Label2, ComboBox2, Button2, DBGrid2);
+
+    auto *halves = new QHBoxLayout(GroupBox1);
+    halves->addWidget(GroupBox2);
+    halves->addWidget(GroupBox3);
+
+    buildImportPanel();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Panel2);
+    layout->addWidget(GroupBox1, 1);
+    layout->addWidget(Panel1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    guardedConnect(Button1, &QPushButton::clicked, this, &TForm20::Button1Click);
+    guardedConnect(Button2, &QPushButton::clicked, this, &TForm20::Button2Click);
+    guardedConnect(Button3, &QPushButton::clicked, this, &TForm20::Button3Click);
+    guardedConnect(Button4, &QPushButton::clicked, this, &TForm20::Button4Click);
+    guardedConnect(Button5, &QPushButton::clicked, this, &TForm20::Button5Click);
+    guardedConnect(this, &FormBase::userActivated, this, &TForm20::FormActivate);
+    if (Form1)
+        connect(Form1, &TForm1::loggedInAs, this,
+                [this](const QString &level) { showImportPanel(level == QLatin1String("0")); });
+
+    // Created at start-up: the registers are read now only when the database is already there; every
+    // showing reads them again anyway.
+    if (Database::connection().isOpen())
+        Guard::run(this, [this] { FormActivate(); });
+}
+
+// One register's half: code, name, locality, county, "Rögít" and the register's grid. number counts the
+// halves from the left, as the control names do (GroupBox2, LabeledEdit1 to 3, Label1, ComboBox1, Button1
+// and DBGrid1 on the left).
+void TForm20::buildRegisterHalf(int number, const QString &title, QGroupBox *&box, std::array<LabeledEdit **, 3> edits,
+                                QLabel *&label, QComboBox *&county, QPushButton *&add, DataGrid *&grid)
+{
+    const auto named = [number](const char *kind) { return QString::fromLatin1(kind) + QString::number(number); };
+    box = new QGroupBox(title, GroupBox1);
+    box->setObjectName(QStringLiteral("GroupBox%1").arg(number + 1));
+    const QString captions[] = {QStringLiteral("Kód:"), QStringLiteral("Tenyésztő"), QStringLiteral("Cím:")};
+    const int firstEdit = 3 * number - 2;
+    for (int i = 0; i < 3; ++i)
+        *edits[i] = new LabeledEdit(QStringLiteral("LabeledEdit%1").arg(firstEdit + i), captions[i], box);
+    label = new QLabel(QStringLiteral("Megye:"), box);
+    label->setObjectName(named("Label"));
+    county = new QComboBox(box);
+    county->setObjectName(named("ComboBox"));
+    county->addItems(counties());
+    county->setCurrentIndex(0);
+    county->setAccessibleName(label->text());
+    label->setBuddy(county);
+    add = new QPushButton(QStringLiteral("Rögít"), box);
+    add->setObjectName(named("Button"));
+    grid = new DataGrid(box);
+    grid->setObjectName(named("DBGrid"));
+    grid->setMinimumSize(500, 300);
+
+    auto *countyBlock = new QVBoxLayout;
+    countyBlock->setSpacing(2);
+    countyBlock->addWidget(label);
+    countyBlock->addWidget(county);
+    auto *fields = new QGridLayout;
+    fields->addWidget((*edits[0])->block(), 0, 0);
+    fields->addWidget((*edits[1])->block(), 0, 1);
+    fields->addWidget((*edits[2])->block(), 1, 0);
+    fields->addLayout(countyBlock, 1, 1);
+    fields->addWidget(add, 2, 1, Qt::AlignRight);
+    auto *layout = new QVBoxLayout(box);
+    layout->addLayout(fields);
+    layout->addWidget(grid, 1);
+}
+
+void TForm20::buildImportPanel()
+{
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    LabeledEdit7 = new LabeledEdit(QStringLiteral("LabeledEdit7"), QStringLiteral("CSV file megnyitása:"), Panel1);
+    Button3 = button(Panel1, "Button3", QStringLiteral("Megnyit"));
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setNameFilter(QStringLiteral("csv file (*.csv)"));
+    ListView1 = new QTableWidget(0, 4, Panel1);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setHorizontalHeaderLabels(
+        {QStringLiteral("Kód:"), QStringLiteral("Tenyésztő:"), QStringLiteral("Helység:"), QStringLiteral("Megye:")});
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setShowGrid(true);
+    ListView1->setWordWrap(false);
+    ListView1->verticalHeader()->setVisible(false);
+    ListView1->horizontalHeader()->setStretchLastSection(true);
+    ListView1->setMinimumHeight(160);
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Beszállítás iránya: "),
+                                 {QStringLiteral("Saját vágásra"), QStringLiteral("Bérvágásra")}, 2, Panel1);
+    Button4 = button(Panel1, "Button4", QStringLiteral("Feltölt"));
+    RadioGroup2 = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Adattábla törlése: "),
+                                 {QStringLiteral("Sajátvágás"), QStringLiteral("Bérvágás")}, 2, Panel1);
+    Button5 = button(Panel1, "Button5", QStringLiteral("Töröl"));
+
+    auto *file = new QHBoxLayout;
+    file->addWidget(LabeledEdit7->block(), 1);
+    file->addWidget(Button3, 0, Qt::AlignBottom);
+    auto *actions = new QVBoxLayout;
+    actions->addWidget(RadioGroup1);
+    actions->addWidget(Button4);
+    actions->addSpacing(12);
+    actions->addWidget(RadioGroup2);
+    actions->addWidget(Button5);
+    actions->addStretch(1);
+    auto *left = new QVBoxLayout;
+    left->addLayout(file);
+    left->addWidget(ListView1, 1);
+    auto *layout = new QHBoxLayout(Panel1);
+    layout->addLayout(left, 1);
+    layout->addLayout(actions);
+    showImportPanel(false);
+}
+
+// Hidden from the other levels, and then disabled too, so none of its buttons can be reached.
+void TForm20::showImportPanel(bool shown)
+{
+    Panel1->setVisible(shown);
+    Panel1->setEnabled(shown);
+}
+
+void TForm20::loadRegister(Register reg, DataGrid *grid)
+{
+    Sql rows = SupplierRegisters::list(reg);
+    grid->load(rows);
+    grid->fitColumns();
+}
+
+void TForm20::reloadGrids()
+{
+    loadRegister(Register::Own, DBGrid2);
+    loadRegister(Register::Contract, DBGrid1);
+}
+
+// The user came back to the window: fresh registers, empty fields and import list.
+void TForm20::FormActivate()
+{
+    reloadGrids();
+    for (LabeledEdit *edit : {LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4, LabeledEdit5, LabeledEdit6,
+                              LabeledEdit7})
+        edit->clear();
+    ListView1->setRowCount(0);
+}
+
+void TForm20::Button1Click() { addSupplier(Register::Contract, LabeledEdit1, LabeledEdit2, LabeledEdit3, ComboBox1, DBGrid1); }
+
+void TForm20::Button2Click() { addSupplier(Register::Own, LabeledEdit4, LabeledEdit5, LabeledEdit6, ComboBox2, DBGrid2); }
+
+void TForm20::addSupplier(Register reg, LabeledEdit *code, LabeledEdit *name, LabeledEdit *locality,
+                          QComboBox *county, DataGrid *grid)
+{
+    SupplierRegisters::add(reg, {code->text().trimmed(), name->text().trimmed(), locality->text().trimmed(),
+                                 county->currentText().trimmed()});
+    loadRegister(reg, grid);
+    for (LabeledEdit *edit : {code, name, locality})
+        edit->clear();
+}
+
+// The file's lines join the list; the list is not emptied first.
+void TForm20::Button3Click()
+{
+    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+        return;
+    const QString path = OpenDialog1->selectedFiles().constFirst();
+    const QList<QStringList> lines = SupplierImportFile::read(path);
+    LabeledEdit7->setText(QDir::toNativeSeparators(path));
+    for (const QStringList &fields : lines)
+        addListLine(fields);
+    ListView1->resizeColumnsToContents();
+}
+
+void TForm20::addListLine(const QStringList &fields)
+{
+    const int row = ListView1->rowCount();
+    ListView1->insertRow(row);
+    for (int c = ListView1->columnCount(); c < fields.size(); ++c) {
+        ListView1->insertColumn(c);
+        ListView1->setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+    }
+    for (int c = 0; c < fields.size(); ++c)
+        ListView1->setItem(row, c, new QTableWidgetItem(fields.at(c)));
+}
+
+// Every line is checked before the first row is stored, and the rows go in together: the whole list or
+// nothing, so importing again after a fix never doubles the first lines.
+void TForm20::Button4Click()
+{
+    QList<QStringList> lines;
+    for (int r = 0; r < ListView1->rowCount(); ++r) {
+        QStringList fields;
+        for (int c = 0; c < ListView1->columnCount(); ++c)
+            if (const QTableWidgetItem *item = ListView1->item(r, c))
+                fields << item->text();
+        lines << fields;
+    }
+    const bool own = RadioGroup1->itemIndex() == 0;
+    SupplierRegisters::import(own ? Register::Own : Register::Contract, SupplierImportFile::suppliers(lines));
+    ListView1->setRowCount(0);
+    LabeledEdit7->clear();
+    reloadGrids();
+    MessageBox::show(this, own ? QStringLiteral("A saját beszállítók feltöltése sikerült.")
+                               : QStringLiteral("A bérvágás beszállítók feltöltése sikerült."));
+}
+
+void TForm20::Button5Click()
+{
+    const bool own = RadioGroup2->itemIndex() == 0;
+    SupplierRegisters::empty(own ? Register::Own : Register::Contract);
+    reloadGrids();
+    MessageBox::show(this, own ? QStringLiteral("sajatvagas tábla törölve") : QStringLiteral("bervagas tábla törölve"));
+}

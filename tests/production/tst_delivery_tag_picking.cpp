@@ -1,0 +1,400 @@
+// The delivery-tag form choosing its supplier: register picks and look-ups with the household and foreign
+// rules, the number's label, the description presets, the pens, the item lists, the year's deliveries and
+// the detail window.
+#include "app/data_grid.h"
+#include "app/form_table.h"
+#include "app/labeled_edit.h"
+#include "app/radio_group.h"
+#include "app/text_values.h"
+#include "production/delivery_detail_form.h"
+#include "production/delivery_tag_form.h"
+#include "support/form_controls.h"
+#include "support/grid_clicks.h"
+#include "support/message_boxes.h"
+#include "support/screenshot.h"
+#include "support/test_database.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+
+// The register rows the tests pick from, in kod order.
+void addSuppliers()
+{
+    TestDatabase::exec(QStringLiteral(
+        "INSERT INTO bervagas (kod, beszallito, helyseg, megye) VALUES "
+        "('100', 'Kovács Farm', 'Bácsalmás', 'Bács-Kiskun'), ('101', 'Nagy János', 'Kiskőrös', 'Bács-Kiskun'), "
+        "('1x', 'Hibás Kód', 'Sehol', 'Pest')"));
+    TestDatabase::exec(QStringLiteral(
+        "INSERT INTO sajatvagas (kod, beszallito, helyseg, megye) VALUES "
+        "('501', 'Agro Slovakia s.r.o.', 'Komárno', 'SK'), ('502', 'Ferma Arad', 'Arad', 'RO'), "
+        "('503', 'Alföld Kft.', 'Kecskemét', 'Bács-Kiskun')"));
+}
+
+} // namespace
+
+class TestDeliveryTagPicking : public QObject
+{
+    Q_OBJECT
+
+    ConnectionParams params;
+    QTemporaryDir workDir;
+    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<TForm10> form;
+
+    template <typename T = QWidget>
+    T *w(const char *name) const
+    {
+        return FormControls::find<T>(form.get(), name);
+    }
+    LabeledEdit *edit(const char *name) const { return w<LabeledEdit>(name); }
+    bool checked(const char *name) const { return w<QCheckBox>(name)->isChecked(); }
+
+    // What the supplier part of the form holds, to compare before and after a step.
+    QStringList supplierState() const
+    {
+        QStringList s;
+        for (const char *name : {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit10", "LabeledEdit7"})
+            s << edit(name)->text();
+        s << edit("LabeledEdit4")->caption();
+        for (const char *name : {"CheckBox1", "CheckBox2", "CheckBox6", "CheckBox7"})
+            s << QString::number(checked(name));
+        s << QString::number(w<QCheckBox>("CheckBox7")->isVisible());
+        return s;
+    }
+
+    void openForm()
+    {
+        form = std::make_unique<TForm10>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void lookUp(int registerIndex, const QString &code)
+    {
+        w<RadioGroup>("RadioGroup1")->item(registerIndex)->setChecked(true);
+        auto *search = w<QLineEdit>("Edit1");
+        search->setText(code);
+        search->setFocus();
+        QTest::keyClick(search, Qt::Key_Return);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TextValues::useProgramLocale();
+        params = TestDatabase::create(QStringLiteral("delivery_tag_picking"));
+        folder = std::make_unique<TestDatabase::ProgramFolder>(
+            params, QStringLiteral("[plant]\nholding_code=4401234\n"));
+        QDir::setCurrent(workDir.path());
+    }
+
+    void init()
+    {
+        TestDatabase::reset();
+        addSuppliers();
+        FormControls::writeFile(workDir.filePath(QStringLiteral("integrator.txt")), "-\nBábolna Integráció Zrt.\n");
+        FormControls::writeFile(workDir.filePath(QStringLiteral("b_rendszam.txt")), "ABC-123\r\nKLM-456\r\n");
+        FormControls::writeFile(workDir.filePath(QStringLiteral("b_pot.txt")), "XYZ-987\n");
+    }
+
+    void cleanup() { form.reset(); }
+
+    // The ribbon button makes a fresh form each time, modal, freed when it closes.
+    void ribbonButtonOpensAFreshModalForm()
+    {
+        QPointer<TForm10> opened;
+        QTimer::singleShot(0, this, [&] {
+            opened = Form10;
+            QVERIFY(opened && opened->isVisible() && opened->isModal());
+            QCOMPARE(opened->windowTitle(), QStringLiteral("Bárca rögzítés"));
+            QCOMPARE(opened->findChild<QLabel *>(QStringLiteral("Panel5"))->text(), QStringLiteral(" -= Bárca rögzítés =- "));
+            opened->close();
+        });
+        FormTable::open(QStringLiteral("SpkLargeButton12"), nullptr);
+        QTRY_VERIFY(!opened);
+    }
+
+    void opensWithTodayListsAndPresets()
+    {
+        const QString year = QString::number(QDate::currentDate().year());
+        const QString lastYear = QString::number(QDate::currentDate().year() - 1);
+        TestDatabase::exec(QStringLiteral(
+                               "INSERT INTO beszallitasok (datum, ora, db, sorsz_intra, tenyeszet) VALUES "
+                               "('%1-01-05', 7, 10, 'R1', 'Régi'), ('%2-01-05', 7, 20, 'A1', 'Első'), "
+                               "('%2-01-05', 14, 30, 'A2', 'Délutáni'), ('%2-01-04', 14, 5, 'A0', 'Korábbi')")
+                               .arg(lastYear, year));
+        openForm();
+        Screenshot::save(form.get(), QStringLiteral("tform10_open"));
+        QCOMPARE(w<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
+        QCOMPARE(w<QDateEdit>("DateTimePicker2")->date(), QDate::currentDate());
+        QCOMPARE(edit("LabeledEdit11")->text(), QStringLiteral("4401234"));
+        QCOMPARE(edit("LabeledEdit13")->text(), QStringLiteral("0"));
+        QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("Sorszám:"));
+        QVERIFY(!w<QCheckBox>("CheckBox7")->isVisible());
+        QCOMPARE(w<QComboBox>("ComboBox4")->currentText(), QStringLiteral("BEJELENTES"));
+        QCOMPARE(w<QComboBox>("ComboBox5")->currentText(), QStringLiteral("HU"));
+
+        auto *deliveries = w<DataGrid>("DBGrid1");
+        QStringList ids;
+        for (int r = 0; r < deliveries->rows()->rowCount(); ++r)
+            ids << deliveries->rows()->value(r, QStringLiteral("sorsz_intra"));
+        QCOMPARE(ids, (QStringList{"A2", "A1", "A0"}));
+        QCOMPARE(deliveries->rows()->columns().size(), 27);
+        QCOMPARE(w<DataGrid>("DBGrid3")->rows()->value(0, QStringLiteral("kod")), QStringLiteral("100"));
+        QCOMPARE(w<DataGrid>("DBGrid2")->rows()->value(2, QStringLiteral("beszallito")), QStringLiteral("Alföld Kft."));
+
+        auto *integrators = w<QComboBox>("ComboBox1");
+        QCOMPARE(integrators->count(), 2);
+        QCOMPARE(integrators->currentText(), QStringLiteral("-"));
+        QCOMPARE(w<QComboBox>("ComboBox2")->itemText(1), QStringLiteral("KLM-456"));
+        QCOMPARE(w<QComboBox>("ComboBox3")->currentText(), QStringLiteral("XYZ-987"));
+    }
+
+    // A list file that is not there is named, the other lists still load, and its drop-down takes typing.
+    void missingListFileIsReportedAndTheFormStaysUsable()
+    {
+        QFile::remove(workDir.filePath(QStringLiteral("b_rendszam.txt")));
+        MessageBoxes boxes;
+        openForm();
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().contains(QStringLiteral("b_rendszam.txt")), qPrintable(boxes.last()));
+        QCOMPARE(w<QComboBox>("ComboBox2")->count(), 0);
+        QCOMPARE(w<QComboBox>("ComboBox1")->count(), 2);
+        QCOMPARE(w<QComboBox>("ComboBox3")->currentText(), QStringLiteral("XYZ-987"));
+        auto *plate = w<QComboBox>("ComboBox2");
+        QTest::keyClicks(plate, QStringLiteral("abc-12"));
+        QCOMPARE(plate->currentText(), QStringLiteral("ABC-12"));
+    }
+
+    void contractPickAppliesTheHouseholdRule_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("household");
+        QTest::newRow("code 100: farm") << 0 << "fehér hús, vegyes ivar" << false;
+        QTest::newRow("code 101: household") << 1 << "fehér hús" << true;
+    }
+    void contractPickAppliesTheHouseholdRule()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, description);
+        QFETCH(bool, household);
+        openForm();
+        GridClicks::click(w<DataGrid>("DBGrid2"), 0); // a foreign supplier first: everything must turn over
+        QVERIFY(checked("CheckBox2"));
+        w<QLineEdit>("Edit1")->setText(QStringLiteral("50"));
+
+        GridClicks::click(w<DataGrid>("DBGrid3"), row);
+        QCOMPARE(edit("LabeledEdit1")->text(), row == 0 ? QStringLiteral("100") : QStringLiteral("101"));
+        QCOMPARE(edit("LabeledEdit3")->text(), row == 0 ? QStringLiteral("Bácsalmás") : QStringLiteral("Kiskőrös"));
+        QCOMPARE(edit("LabeledEdit10")->text(), QStringLiteral("Bács-Kiskun"));
+        QCOMPARE(edit("LabeledEdit7")->text(), description);
+        QCOMPARE(checked("CheckBox6"), household);
+        QVERIFY(checked("CheckBox1"));
+        QVERIFY(!checked("CheckBox2"));
+        QVERIFY(!checked("CheckBox7"));
+        QVERIFY(!w<QCheckBox>("CheckBox7")->isVisible());
+        QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("Sorszám: "));
+        QCOMPARE(w<QLineEdit>("Edit1")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit("LabeledEdit4")));
+    }
+
+    // A code that is no whole number is reported before anything changes.
+    void contractCodeThatIsNoNumberChangesNothing()
+    {
+        openForm();
+        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        const QStringList before = supplierState();
+        MessageBoxes boxes;
+        GridClicks::click(w<DataGrid>("DBGrid3"), 2);
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().contains(QStringLiteral("„1x”")), qPrintable(boxes.last()));
+        QCOMPARE(supplierState(), before);
+    }
+
+    void ownPickTellsForeignFromDomestic_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("foreign");
+        QTest::newRow("SK") << 0 << true;
+        QTest::newRow("RO is domestic here") << 1 << false;
+        QTest::newRow("Hungarian county") << 2 << false;
+    }
+    void ownPickTellsForeignFromDomestic()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, foreign);
+        openForm();
+        GridClicks::click(w<DataGrid>("DBGrid3"), 1); // a household contract supplier first
+        GridClicks::click(w<DataGrid>("DBGrid2"), row);
+        QCOMPARE(checked("CheckBox2"), foreign);
+        QCOMPARE(edit("LabeledEdit4")->caption(), foreign ? QStringLiteral("INTRA.EU.") : QStringLiteral("Sorszám:"));
+        QCOMPARE(w<QCheckBox>("CheckBox7")->isVisible(), foreign);
+        QCOMPARE(checked("CheckBox7"), foreign);
+        QVERIFY(!checked("CheckBox1"));
+        QVERIFY(!checked("CheckBox6"));
+        QCOMPARE(edit("LabeledEdit7")->text(), QStringLiteral("fehér hús, vegyes ivar"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit("LabeledEdit4")));
+        if (foreign)
+            Screenshot::save(form.get(), QStringLiteral("tform10_foreign_pick"));
+    }
+
+    void lookUpByCode_data()
+    {
+        QTest::addColumn<int>("registerIndex");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("state");
+        // kod, name, locality, county, description, label, Bérvágás, Külföldi, Háztáji, Traces checked, shown
+        QTest::newRow("Bér 101: household")
+            << 0 << "101"
+            << QStringList{"101", "Nagy János", "Kiskőrös", "Bács-Kiskun", "fehér hús", "Sorszám:", "1", "0", "1", "0", "0"};
+        QTest::newRow("Bér 100")
+            << 0 << "100"
+            << QStringList{"100", "Kovács Farm", "Bácsalmás", "Bács-Kiskun", "fehér hús, vegyes ivar", "Sorszám:",
+                           "1", "0", "0", "0", "0"};
+        QTest::newRow("Saját 501: foreign")
+            << 1 << "501"
+            << QStringList{"501", "Agro Slovakia s.r.o.", "Komárno", "SK", "fehér hús, vegyes ivar", "INTRA.EU.",
+                           "0", "1", "0", "1", "1"};
+        QTest::newRow("Saját 502: RO")
+            << 1 << "502"
+            << QStringList{"502", "Ferma Arad", "Arad", "RO", "fehér hús, vegyes ivar", "Sorszám:", "0", "0", "0", "0", "0"};
+    }
+    void lookUpByCode()
+    {
+        QFETCH(int, registerIndex);
+        QFETCH(QString, code);
+        QFETCH(QStringList, state);
+        openForm();
+        lookUp(registerIndex, code);
+        QCOMPARE(supplierState(), state);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit("LabeledEdit4")));
+    }
+
+    void lookUpThatFindsNothingOrNoNumberChangesNothing_data()
+    {
+        QTest::addColumn<int>("registerIndex");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such code") << 0 << "999" << "Nincs Eredmény!";
+        QTest::newRow("not exactly a code") << 1 << "50" << "Nincs Eredmény!";
+        QTest::newRow("pattern in Bér") << 0 << "10%" << "„10%”";
+    }
+    void lookUpThatFindsNothingOrNoNumberChangesNothing()
+    {
+        QFETCH(int, registerIndex);
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        openForm();
+        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        const QStringList before = supplierState();
+        MessageBoxes boxes;
+        lookUp(registerIndex, code);
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().contains(message), qPrintable(boxes.last()));
+        QCOMPARE(supplierState(), before);
+    }
+
+    void numberLabelFollowsForeign()
+    {
+        openForm();
+        auto *foreign = w<QCheckBox>("CheckBox2");
+        foreign->click();
+        QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("INTRA.EU."));
+        foreign->click();
+        QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("Sorszám:"));
+        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("INTRA.EU."));
+        GridClicks::click(w<DataGrid>("DBGrid3"), 0);
+        QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("Sorszám: "));
+    }
+
+    // Each click of a preset sets the description and clears the other box; neither sets the other.
+    void descriptionPresetsReactToClicks()
+    {
+        openForm();
+        auto *white = w<QCheckBox>("CheckBox3");
+        auto *mixed = w<QCheckBox>("CheckBox4");
+        white->click();
+        QVERIFY(white->isChecked());
+        QCOMPARE(edit("LabeledEdit7")->text(), QStringLiteral("fehér hús"));
+        mixed->click();
+        QVERIFY(mixed->isChecked());
+        QVERIFY(!white->isChecked());
+        QCOMPARE(edit("LabeledEdit7")->text(), QStringLiteral("fehér hús, vegyes ivar"));
+        mixed->click();
+        QVERIFY(!mixed->isChecked());
+        QVERIFY(!white->isChecked());
+        QCOMPARE(edit("LabeledEdit7")->text(), QStringLiteral("fehér hús, vegyes ivar"));
+    }
+
+    void penButtonsAppendAndXEmpties()
+    {
+        openForm();
+        for (const char *name : {"SpeedButton2", "SpeedButton2", "SpeedButton5"})
+            QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton);
+        QCOMPARE(edit("LabeledEdit8")->text(), QStringLiteral(" 2 2 5"));
+        QTest::mouseClick(w<QPushButton>("BitBtn2"), Qt::LeftButton);
+        QCOMPARE(edit("LabeledEdit8")->text(), QString());
+    }
+
+    // The detail window lists the batches of exactly this identifier: "_" in it is no wildcard.
+    void detailWindowShowsTheDelivery()
+    {
+        const QString year = QString::number(QDate::currentDate().year());
+        TestDatabase::exec(QStringLiteral(
+                               "INSERT INTO beszallitasok (datum, ora, tenyeszet, cim, rendszam, pot, db, bervagas, kod, "
+                               "sorsz_intra, szallas, integrator, levagott, orszag, ht, kg, megye, fert, intrakabo) VALUES "
+                               "('%1-01-05', 14, 'Kiss Tanya', 'Bácsalmás', 'ABC-123', 'XYZ-987', 40, 'Bérvágás', '12', "
+                               "'A_1', ' 2 5', '-', 'Y', 'K', 'I', 2450.50, 'SK', 'I', 'A_1')")
+                               .arg(year));
+        TestDatabase::exec(QStringLiteral(
+            "INSERT INTO vagas (datum, sorsz_intra, db, sorszam, szallas) VALUES "
+            "('2024-03-06', 'A_1', 25, '1 - 25', ' 2'), ('2024-03-07', 'A_1', 15, '1 - 15', ' 5'), "
+            "('2024-03-07', 'AB1', 9, '16 - 24', ' 7')"));
+        Form27 = new TForm27;
+        openForm();
+        GridClicks::doubleClick(w<DataGrid>("DBGrid1"), 0);
+        QTRY_VERIFY(Form27->isVisible());
+        const auto label = [](const char *name) {
+            return Form27->findChild<QLabel *>(QString::fromLatin1(name))->text();
+        };
+        QCOMPARE(label("Label5"), year + QStringLiteral("-01-05"));
+        QCOMPARE(label("Label6"), QStringLiteral("14"));
+        QCOMPARE(label("Label8"), QStringLiteral("Kiss Tanya"));
+        QCOMPARE(label("Label25"), QStringLiteral("Külföld"));
+        QCOMPARE(label("Label12"), QStringLiteral("40"));
+        QCOMPARE(label("Label18"), QStringLiteral("2450.50"));
+        QCOMPARE(label("Label17"), QStringLiteral("A_1"));
+        QCOMPARE(label("Label21") + "/" + label("Label22"), QStringLiteral("ABC-123/XYZ-987"));
+        QCOMPARE(label("Label27"), QStringLiteral("Igen"));
+        QCOMPARE(label("Label31"), QStringLiteral("Igen"));
+        QCOMPARE(label("Label33"), QStringLiteral("Igen"));
+        QVERIFY(Form27->findChild<QWidget *>(QStringLiteral("Panel1"))->isVisible());
+        auto *batches = Form27->findChild<DataGrid *>(QStringLiteral("DBGrid1"));
+        QCOMPARE(batches->rows()->columns(), (QStringList{"datum", "db", "sorszam", "szallas"}));
+        QCOMPARE(batches->rows()->rowCount(), 2);
+        QCOMPARE(batches->rows()->value(0, QStringLiteral("datum")), QStringLiteral("2024-03-07"));
+        QCOMPARE(batches->rows()->value(0, QStringLiteral("db")), QStringLiteral("15"));
+        Screenshot::save(Form27, QStringLiteral("tform27_detail"));
+
+        // The detail window outlives the form that filled it.
+        form->close();
+        form.reset();
+        QVERIFY(Form27);
+        QVERIFY(Form27->isVisible());
+        delete Form27;
+    }
+};
+
+QTEST_MAIN(TestDeliveryTagPicking)
+#include "tst_delivery_tag_picking.moc"

@@ -1,0 +1,321 @@
+// The supplier register maintenance form: single suppliers trimmed into their register, the CSV import in
+// both encodings and all or nothing, emptying a register, the panel only level "0" sees, and which returns
+// to the window empty its fields.
+#include "app/control_panel.h"
+#include "app/data_grid.h"
+#include "app/form_table.h"
+#include "app/labeled_edit.h"
+#include "app/radio_group.h"
+#include "app/sql.h"
+#include "production/supplier_register_form.h"
+#include "support/form_controls.h"
+#include "support/message_boxes.h"
+#include "support/screenshot.h"
+#include "support/test_database.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList rows(const QString &table)
+{
+    Sql q(QStringLiteral("SELECT CONCAT_WS('|', kod, beszallito, helyseg, megye) FROM %1 ORDER BY ID").arg(table));
+    q.exec();
+    QStringList out;
+    while (q.next())
+        out << q.text(0);
+    return out;
+}
+
+// The three good lines every import file here holds; the locality of the second one keeps its blank.
+const QString kLines = QStringLiteral("101;Kovács Béla;Szőreg;Csongrád-Csanád\n"
+                                      "102;Győri Ödön; Ásotthalom;Győr-Moson-Sopron;megjegyzés\n"
+                                      "103;Tóth Farm;Újszász;Jász-Nagykun-Szolnok\n");
+const QStringList kStored{"101|Kovács Béla|Szőreg|Csongrád-Csanád", "102|Győri Ödön| Ásotthalom|Győr-Moson-Sopron",
+                          "103|Tóth Farm|Újszász|Jász-Nagykun-Szolnok"};
+
+} // namespace
+
+class TestSupplierRegisterForm : public QObject
+{
+    Q_OBJECT
+
+    ConnectionParams params;
+    QTemporaryDir files;
+    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<TForm20> form;
+
+    template <typename T = QWidget>
+    T *w(const char *name) const
+    {
+        return FormControls::find<T>(form.get(), name);
+    }
+    void press(const char *button) { w<QPushButton>(button)->click(); }
+
+    // An import file in the test's folder; its path.
+    QString importFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = files.filePath(name);
+        FormControls::writeFile(path, bytes);
+        return path;
+    }
+
+    // "Megnyit", and the file chosen in the open dialog.
+    void choose(const QString &path)
+    {
+        QTimer::singleShot(0, this, [path] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), QStringLiteral("OpenDialog1"));
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        press("Button3");
+    }
+
+    QStringList listLines() const
+    {
+        auto *list = w<QTableWidget>("ListView1");
+        QStringList out;
+        for (int r = 0; r < list->rowCount(); ++r) {
+            QStringList fields;
+            for (int c = 0; c < list->columnCount(); ++c)
+                if (const QTableWidgetItem *item = list->item(r, c))
+                    fields << item->text();
+            out << fields.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+    void openActive()
+    {
+        form = std::make_unique<TForm20>();
+        form->showImportPanel(true);
+        form->show();
+        form->activateWindow();
+        QTRY_VERIFY(form->isActiveWindow());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        params = TestDatabase::create(QStringLiteral("supplier_register_form"));
+        folder = std::make_unique<TestDatabase::ProgramFolder>(params);
+    }
+
+    void init() { TestDatabase::reset(); }
+    void cleanup() { form.reset(); }
+
+    // The ribbon button shows the form made at start-up, modal, and it keeps living when closed.
+    void ribbonButtonShowsTheStartupForm()
+    {
+        Form20 = new TForm20;
+        QTimer::singleShot(0, this, [] {
+            QVERIFY(Form20->isVisible() && Form20->isModal());
+            QCOMPARE(Form20->windowTitle(), QStringLiteral("Karbantartás"));
+            QCOMPARE(Form20->findChild<QLabel *>(QStringLiteral("Panel2"))->text(), QStringLiteral(" -= Karbantartás =- "));
+            Form20->close();
+        });
+        FormTable::open(QStringLiteral("SpkLargeButton20"), nullptr);
+        QVERIFY(Form20);
+        delete Form20;
+    }
+
+    void singleSupplierIsTrimmedIntoItsRegister_data()
+    {
+        QTest::addColumn<bool>("contract");
+        QTest::newRow("Bérvágatók") << true;
+        QTest::newRow("Saját vágásra") << false;
+    }
+    void singleSupplierIsTrimmedIntoItsRegister()
+    {
+        QFETCH(bool, contract);
+        openActive();
+        const auto edit = [this, contract](int n) {
+            return w<LabeledEdit>(qPrintable(QStringLiteral("LabeledEdit%1").arg(contract ? n : n + 3)));
+        };
+        QCOMPARE(edit(2)->caption(), QStringLiteral("Tenyésztő"));
+        edit(1)->setText(QStringLiteral(" 101 "));
+        edit(2)->setText(QStringLiteral("  Nagy János"));
+        edit(3)->setText(QStringLiteral("Kiskőrös "));
+        auto *county = w<QComboBox>(contract ? "ComboBox1" : "ComboBox2");
+        QCOMPARE(county->count(), 26);
+        QCOMPARE(county->currentText(), QStringLiteral("Bács-Kiskun"));
+        county->setCurrentText(QStringLiteral("SK"));
+        QCOMPARE(w<QPushButton>(contract ? "Button1" : "Button2")->text(), QStringLiteral("Rögít"));
+        press(contract ? "Button1" : "Button2");
+
+        QCOMPARE(rows(contract ? QStringLiteral("bervagas") : QStringLiteral("sajatvagas")),
+                 QStringList{"101|Nagy János|Kiskőrös|SK"});
+        QCOMPARE(rows(contract ? QStringLiteral("sajatvagas") : QStringLiteral("bervagas")), QStringList());
+        auto *grid = w<DataGrid>(contract ? "DBGrid1" : "DBGrid2");
+        QCOMPARE(grid->rows()->rowCount(), 1);
+        QCOMPARE(grid->rows()->value(0, QStringLiteral("beszallito")), QStringLiteral("Nagy János"));
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(edit(n)->text(), QString());
+    }
+
+    void importPanelIsForLevelZeroOnly_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("0") << "0" << true;
+        QTest::newRow("1") << "1" << false;
+        QTest::newRow("3") << "3" << false;
+    }
+    void importPanelIsForLevelZeroOnly()
+    {
+        QFETCH(QString, level);
+        QFETCH(bool, shown);
+        TForm1 panel;
+        Form1 = &panel;
+        form = std::make_unique<TForm20>();
+        QVERIFY(w("Panel1")->isHidden());
+        QVERIFY(!w("Panel1")->isEnabled());
+        panel.logIn(level, QStringLiteral("próba"));
+        QCOMPARE(!w("Panel1")->isHidden(), shown);
+        QCOMPARE(w<QPushButton>("Button5")->isEnabled(), shown);
+        form.reset();
+    }
+
+    void importsEitherEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("contract");
+        QTest::newRow("UTF-8") << kLines.toUtf8() << false;
+        QTest::newRow("UTF-8 with BOM, CR LF") << QByteArray("\xEF\xBB\xBF") + QString(kLines).replace("\n", "\r\n").toUtf8()
+                                               << true;
+        QStringEncoder windows1250("windows-1250");
+        QTest::newRow("Windows-1250") << QByteArray(windows1250(kLines)) << false;
+    }
+    void importsEitherEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, contract);
+        openActive();
+        const QString path = importFile(QStringLiteral("beszallitok.csv"), bytes);
+        choose(path);
+        QCOMPARE(w<LabeledEdit>("LabeledEdit7")->text(), QDir::toNativeSeparators(path));
+        // The dialog closing gave the window back: that is no return of the user, the list stays.
+        QTest::qWait(100);
+        QCOMPARE(listLines(), (QStringList{"101|Kovács Béla|Szőreg|Csongrád-Csanád",
+                                           "102|Győri Ödön| Ásotthalom|Győr-Moson-Sopron|megjegyzés",
+                                           "103|Tóth Farm|Újszász|Jász-Nagykun-Szolnok"}));
+        Screenshot::save(form.get(), QStringLiteral("tform20_import_list"));
+
+        if (contract)
+            w<RadioGroup>("RadioGroup1")->item(1)->setChecked(true);
+        MessageBoxes boxes;
+        press("Button4");
+        QCOMPARE(boxes.texts(), QStringList{contract ? QStringLiteral("A bérvágás beszállítók feltöltése sikerült.")
+                                                     : QStringLiteral("A saját beszállítók feltöltése sikerült.")});
+        QCOMPARE(rows(contract ? QStringLiteral("bervagas") : QStringLiteral("sajatvagas")), kStored);
+        QCOMPARE(rows(contract ? QStringLiteral("sajatvagas") : QStringLiteral("bervagas")), QStringList());
+        QCOMPARE(w<DataGrid>(contract ? "DBGrid1" : "DBGrid2")->rows()->rowCount(), 3);
+        QCOMPARE(listLines(), QStringList());
+    }
+
+    // A short line stops the import before the first row: nothing is stored, the list stays to be seen,
+    // and the fixed file goes in once.
+    void shortLineStoresNothing()
+    {
+        openActive();
+        const QString path =
+            importFile(QStringLiteral("hibas.csv"), (kLines + QStringLiteral("104;Kiss Tanya\n")).toUtf8());
+        choose(path);
+        MessageBoxes boxes;
+        press("Button4");
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().startsWith(QStringLiteral("A(z) 4. sorban kevés az adat: „104;Kiss Tanya”.")),
+                 qPrintable(boxes.last()));
+        QCOMPARE(rows(QStringLiteral("sajatvagas")), QStringList());
+        QTest::qWait(100);
+        QCOMPARE(listLines().size(), 4);
+
+        form->findChild<QTableWidget *>(QStringLiteral("ListView1"))->setRowCount(0);
+        choose(importFile(QStringLiteral("javitott.csv"), kLines.toUtf8()));
+        press("Button4");
+        QCOMPARE(rows(QStringLiteral("sajatvagas")), kStored);
+    }
+
+    // A refused row leaves the register as it was: the rows before it are not kept either.
+    void refusedRowStoresNothing()
+    {
+        openActive();
+        const QString tooLong = QString(300, QLatin1Char('x'));
+        choose(importFile(QStringLiteral("hosszu.csv"), (kLines + QStringLiteral("104;%1;Szeged;Pest\n").arg(tooLong)).toUtf8()));
+        MessageBoxes boxes;
+        press("Button4");
+        QCOMPARE(boxes.texts().size(), 1);
+        QCOMPARE(rows(QStringLiteral("sajatvagas")), QStringList());
+    }
+
+    void importingTheFileTwiceStoresEverySupplierTwice()
+    {
+        openActive();
+        const QString path = importFile(QStringLiteral("ketszer.csv"), kLines.toUtf8());
+        MessageBoxes boxes;
+        choose(path);
+        press("Button4");
+        choose(path);
+        press("Button4");
+        QCOMPARE(rows(QStringLiteral("sajatvagas")), kStored + kStored);
+    }
+
+    void emptiesTheChosenRegisterOnly_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Sajátvágás") << 0 << "sajatvagas" << "bervagas" << "sajatvagas tábla törölve";
+        QTest::newRow("Bérvágás") << 1 << "bervagas" << "sajatvagas" << "bervagas tábla törölve";
+    }
+    void emptiesTheChosenRegisterOnly()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, emptied);
+        QFETCH(QString, kept);
+        QFETCH(QString, message);
+        for (const char *table : {"sajatvagas", "bervagas"})
+            TestDatabase::exec(QStringLiteral("INSERT INTO %1 (kod, beszallito, helyseg, megye) VALUES "
+                                              "('7', 'Hét Kft.', 'Pécs', 'Baranya')")
+                                   .arg(QString::fromLatin1(table)));
+        TestDatabase::exec(QStringLiteral("INSERT INTO beszallitasok (datum, ora, db, kod, tenyeszet) VALUES "
+                                          "('2024-03-04', 7, 12, '7', 'Hét Kft.')"));
+        openActive();
+        w<RadioGroup>("RadioGroup2")->item(choice)->setChecked(true);
+        MessageBoxes boxes;
+        press("Button5");
+        QCOMPARE(boxes.texts(), QStringList{message});
+        QCOMPARE(rows(emptied), QStringList());
+        QCOMPARE(rows(kept).size(), 1);
+        QCOMPARE(w<DataGrid>(choice == 0 ? "DBGrid2" : "DBGrid1")->rows()->rowCount(), 0);
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT tenyeszet FROM beszallitasok")), QStringLiteral("Hét Kft."));
+    }
+
+    // Coming back from another window reads the registers again and empties fields and list.
+    void returnFromAnotherWindowStartsAfresh()
+    {
+        openActive();
+        choose(importFile(QStringLiteral("lista.csv"), kLines.toUtf8()));
+        w<LabeledEdit>("LabeledEdit1")->setText(QStringLiteral("55"));
+        TestDatabase::exec(QStringLiteral("INSERT INTO bervagas (kod, beszallito, helyseg, megye) VALUES "
+                                          "('9', 'Más gépről', 'Baja', 'Bács-Kiskun')"));
+        FormControls::returnFromAnotherWindow(form.get());
+        QTRY_COMPARE(listLines(), QStringList());
+        QCOMPARE(w<LabeledEdit>("LabeledEdit1")->text(), QString());
+        QCOMPARE(w<LabeledEdit>("LabeledEdit7")->text(), QString());
+        QCOMPARE(w<DataGrid>("DBGrid1")->rows()->rowCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestSupplierRegisterForm)
+#include "tst_supplier_register_form.moc"

@@ -1,0 +1,28 @@
+#include "support/form_controls.h"
+
+#include <QFile>
+#include <QWidget>
+#include <QtTest>
+
+namespace FormControls {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void returnFromAnotherWindow(QWidget *window)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    // longer than a form waits after its own dialog closed before it counts an activation as the user's
+    QTest::qWait(600);
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+}
+
+} // namespace FormControls

@@ -1,0 +1,28 @@
+// What a form test does with the form's controls and files: find a control by its object name (the test
+// program stops at once when it is not there) and write a fixture file.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace FormControls {
+
+template <typename T>
+T *find(const QObject *form, const char *name)
+{
+    T *found = form->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// Writes bytes to path, replacing what was there; the test program stops when it cannot.
+void writeFile(const QString &path, const QByteArray &bytes);
+
+// The user goes to another window and comes back to this one, as forms that reload on activation need.
+void returnFromAnotherWindow(QWidget *window);
+
+} // namespace FormControls
