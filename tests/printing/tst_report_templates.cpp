@@ -155,6 +155,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("field and variable") << "[nev] ([ev]. év)"
                                             << "Kovács Ödön (2024. év)";
+        QTest::newRow("a field of a variable's name") << "[tipus]"
+                                                     << "sor";
+        QTest::newRow("VAR asks the form") << "[VAR(tipus)] [VAR(ev)] <[VAR(nincs)]>"
+                                           << "a form válasza 2024 <>";
         QTest::newRow("field names ignore case") << "[NEV]"
                                                  << "Kovács Ödön";
         QTest::newRow("unanswered variable prints empty") << "<[nincs]>"
@@ -181,11 +185,13 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, expected);
         const ReportRows rows(
-            {QStringLiteral("nev"), QStringLiteral("suly"), QStringLiteral("megj"), QStringLiteral("COUNT(x)")},
-            {{"Első", "12.5", "", "mező"},
-             {"Kovács Ödön", "1000.005", "[ev] <b>vastag</b>", "mező"},
-             {"Harmadik", "1.25", "", "mező"}});
-        const ReportVariables variables{{QStringLiteral("ev"), QStringLiteral("2024")}};
+            {QStringLiteral("nev"), QStringLiteral("suly"), QStringLiteral("megj"), QStringLiteral("COUNT(x)"),
+             QStringLiteral("tipus")},
+            {{"Első", "12.5", "", "mező", "sor"},
+             {"Kovács Ödön", "1000.005", "[ev] <b>vastag</b>", "mező", "sor"},
+             {"Harmadik", "1.25", "", "mező", "sor"}});
+        const ReportVariables variables{{QStringLiteral("ev"), QStringLiteral("2024")},
+                                        {QStringLiteral("tipus"), QStringLiteral("a form válasza")}};
         QCOMPARE(evaluate(source, rows, 1, variables), expected);
     }
 

@@ -162,10 +162,12 @@ private slots:
     }
 
     // The sheet of the last chosen delivery: its batches, the delivery's day, pens and count, the total.
+    // The heading shows the delivery's pens, each batch line the pens it came from.
     void printsTheChosenDeliverysSheet()
     {
-        addThreeDeliveries();
-        ProductionRows::addBatch("INTRA.EU.555", "2024-03-05", 10, "1 - 10");
+        addDelivery(Delivery("JAN").on("2024-01-15").count(20));
+        addDelivery(Delivery("INTRA.EU.555").on("2024-03-04").count(30).pens(QStringLiteral(" 2 5")));
+        ProductionRows::addBatch("INTRA.EU.555", "2024-03-05", 10, "1 - 10", QStringLiteral("5"));
         ProductionRows::addBatch("INTRA.EU.555", "2024-03-06", 20, "11 - 30");
         Form f;
         f.choose("INTRA.EU.555");
@@ -176,12 +178,12 @@ private slots:
         const QStringList lines = PdfReader::lines(PdfReader::text(capture.last().pdf));
         QVERIFY(lines.contains(QStringLiteral("Veltamar Kft.")));
         QVERIFY(lines.contains(QStringLiteral("Vágásra adás nyomonkövetése")));
-        QVERIFY(lines.contains(QStringLiteral("Beérkezés: 2024-03-04 Szállás: 2 Beérkezett: 30 db")));
+        QVERIFY(lines.contains(QStringLiteral("Beérkezés: 2024-03-04 Szállás: 2 5 Beérkezett: 30 db")));
         for (const char *heading : {"Vágás napja", "Kód", "Sorszám / Intra", "Tenyésztő", "Cím", "Darab", "Beérkezés",
                                     "Szállás", "Vágási sorszám", "Bérvágás"})
             QVERIFY2(lines.join(QLatin1Char('\n')).contains(QString::fromUtf8(heading)), heading);
         QVERIFY(lines.contains(QStringLiteral("2024-03-06 12 INTRA.EU.555 Kiss Tanya Bácsalmás 20 2024-03-04 2 11 - 30")));
-        QVERIFY(lines.contains(QStringLiteral("2024-03-05 12 INTRA.EU.555 Kiss Tanya Bácsalmás 10 2024-03-04 2 1 - 10")));
+        QVERIFY(lines.contains(QStringLiteral("2024-03-05 12 INTRA.EU.555 Kiss Tanya Bácsalmás 10 2024-03-04 5 1 - 10")));
         QVERIFY(lines.contains(QStringLiteral("Levágott összesen: 30 db")));
         QVERIFY(lines.last().startsWith(QStringLiteral("Nyomtatva: ")));
         QVERIFY(lines.last().endsWith(QStringLiteral("1/1. oldal")));
@@ -192,7 +194,7 @@ private slots:
         f.press("BitBtn1");
         const QString empty = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
         QVERIFY(empty.contains(QStringLiteral("Levágott összesen: db")));
-        QVERIFY(empty.contains(QStringLiteral("Beérkezett: 20 db")));
+        QVERIFY(empty.contains(QStringLiteral("Beérkezés: 2024-01-15 Szállás: 2 Beérkezett: 20 db")));
     }
 };
 

@@ -73,6 +73,8 @@ Expression::Part Expression::named(const QString &name)
             return {w.kind, name};
     if (name.startsWith(QLatin1String("SUM(")) && name.endsWith(QLatin1Char(')')))
         return {Kind::Sum, name};
+    if (name.startsWith(QLatin1String("VAR(")) && name.endsWith(QLatin1Char(')')))
+        return {Kind::Variable, name};
     return {Kind::Name, name};
 }
 
@@ -111,6 +113,11 @@ QString Expression::value(const Part &part, const Scope &scope) const
     case Kind::Sum:
         if (scope.aggregates)
             return scope.aggregates->sum(part.text.mid(4, part.text.size() - 5).trimmed());
+        return QString();
+    case Kind::Variable:
+        // The form's answer even where the rows carry a field of that name.
+        if (scope.variables)
+            return scope.variables->value(part.text.mid(4, part.text.size() - 5).trimmed()).value_or(QString());
         return QString();
     case Kind::Name:
         break;

@@ -41,11 +41,11 @@ public:
     const QString &source() const { return m_source; }
 
 private:
-    enum class Kind { Literal, Name, Page, Pages, Date, Time, Line, Count, Sum };
+    enum class Kind { Literal, Name, Page, Pages, Date, Time, Line, Count, Sum, Variable };
     struct Part
     {
         Kind kind;
-        QString text; // the literal, the name, or SUM's field
+        QString text; // the literal, the name, SUM(field) or VAR(name)
     };
     static Part named(const QString &name);
     QString value(const Part &part, const Scope &scope) const;
