@@ -3,6 +3,7 @@
 #include "app/app_error.h"
 #include "app/guarded.h"
 #include "app/mail_export/mail_send.h"
+#include "support/mail_server.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
 #include "support/test_database.h"
@@ -10,11 +11,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,40 +24,6 @@ namespace {
 
 const QString kUser = QStringLiteral("traces@veltamar.hu");
 const QString kPassword = QStringLiteral("Jelszó-7#titok");
-
-// A mail server for one test: implicit TLS with the given certificate (none: plain SMTP), the test
-// account, and a folder that receives what it accepts.
-class MailServer
-{
-public:
-    MailServer(const QString &certificates, const QString &certificate)
-    {
-        QStringList args{QStringLiteral("--out"), m_received.path(), QStringLiteral("--user"), kUser,
-                         QStringLiteral("--password"), kPassword};
-        if (!certificate.isEmpty())
-            args << QStringLiteral("--cert") << certificates + QLatin1Char('/') + certificate + QStringLiteral(".pem")
-                 << QStringLiteral("--key") << certificates + QLatin1Char('/') + certificate + QStringLiteral(".key");
-        m_process = std::make_unique<PeerProcess>(QStringLiteral("smtp_server.py"), args);
-    }
-
-    int port() const { return m_process->port(); }
-
-    // What the server's parser read from each message it accepted, in order.
-    QList<QJsonObject> received() const
-    {
-        QList<QJsonObject> messages;
-        for (int n = 1;; ++n) {
-            QFile f(m_received.filePath(QStringLiteral("%1.json").arg(n)));
-            if (!f.open(QIODevice::ReadOnly))
-                return messages;
-            messages << QJsonDocument::fromJson(f.readAll()).object();
-        }
-    }
-
-private:
-    QTemporaryDir m_received;
-    std::unique_ptr<PeerProcess> m_process;
-};
 
 QStringList strings(const QJsonValue &array)
 {
@@ -131,11 +96,7 @@ class TestMail : public QObject
 private slots:
     void initTestCase()
     {
-        QProcess make;
-        make.start(QStringLiteral("/usr/bin/python3"),
-                   {QStringLiteral(VP_SOURCE_DIR "/tests/support/make_certificates.py"), certificates.path()});
-        QVERIFY(make.waitForFinished(60000));
-        QVERIFY2(make.exitCode() == 0, make.readAllStandardError().constData());
+        MailServer::makeCertificates(certificates.path());
     }
 
     void parsesAddressLists_data()
@@ -206,7 +167,7 @@ private slots:
     // recipients as typed, Hungarian subject, sender name and body.
     void sendsPlainTextNotice()
     {
-        MailServer server(certificates.path(), QStringLiteral("server"));
+        MailServer server(certificates.path(), kUser, kPassword);
         useSettings(server.port());
         const QString to =
             QStringLiteral("kiss.bela@example.hu, \"Nagy, Ödön\" <nagy@example.hu>; harmadik@example.hu");
@@ -253,7 +214,7 @@ private slots:
     // The data-sheet mail: the account comes from the form's fields, the PDFs go as attachments.
     void sendsPdfAttachments()
     {
-        MailServer server(certificates.path(), QStringLiteral("server"));
+        MailServer server(certificates.path(), kUser, kPassword);
         useSettings(server.port());
         const QStringList pdfs{files.filePath(QStringLiteral("Bratislava - 2024.03.05. - CMR 12.pdf")),
                                files.filePath(QStringLiteral("Győr, Fő utca 1. - 2024.03.05. - CMR 13.pdf")),
@@ -300,7 +261,7 @@ private slots:
     // Line breaks typed into a header field cannot add headers or recipients.
     void lineBreaksCannotAddHeaders()
     {
-        MailServer server(certificates.path(), QStringLiteral("server"));
+        MailServer server(certificates.path(), kUser, kPassword);
         useSettings(server.port());
         MailMessage message = notice(QStringLiteral("kiss.bela@example.hu"));
         message.subject = QStringLiteral("Hiba\r\nBcc: titkos@example.hu");
@@ -339,7 +300,7 @@ private slots:
         QFETCH(QString, caFile);
         std::unique_ptr<MailServer> server;
         if (certificate != QStringLiteral("-"))
-            server = std::make_unique<MailServer>(certificates.path(), certificate);
+            server = std::make_unique<MailServer>(certificates.path(), kUser, kPassword, certificate);
         useSettings(server ? server->port() : unusedPort(), password, caFile);
         QWidget form;
         MessageBoxes boxes;
@@ -358,7 +319,7 @@ private slots:
     // server's answer, no confirmation, nothing delivered, and no trace of the password anywhere.
     void refusedRecipientGoesToTheErrorDialog()
     {
-        MailServer server(certificates.path(), QStringLiteral("server"));
+        MailServer server(certificates.path(), kUser, kPassword);
         useSettings(server.port());
         QWidget form;
         MessageBoxes boxes;
@@ -397,7 +358,7 @@ private slots:
         QFETCH(QString, attachment);
         QFETCH(QString, caFile);
         QFETCH(QString, error);
-        MailServer server(certificates.path(), QStringLiteral("server"));
+        MailServer server(certificates.path(), kUser, kPassword);
         useSettings(server.port(), kPassword, caFile);
         MailMessage message = notice(to);
         if (!attachment.isEmpty())

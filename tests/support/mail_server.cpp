@@ -4,14 +4,15 @@
 #include <QJsonDocument>
 #include <QProcess>
 
-MailServer::MailServer(const QString &certificates, const QString &account, const QString &password)
+MailServer::MailServer(const QString &certificates, const QString &account, const QString &password,
+                       const QString &certificate)
 {
-    m_process = std::make_unique<PeerProcess>(
-        QStringLiteral("smtp_server.py"),
-        QStringList{QStringLiteral("--out"), m_received.path(), QStringLiteral("--user"), account,
-                    QStringLiteral("--password"), password, QStringLiteral("--cert"),
-                    certificates + QStringLiteral("/server.pem"), QStringLiteral("--key"),
-                    certificates + QStringLiteral("/server.key")});
+    QStringList args{QStringLiteral("--out"), m_received.path(), QStringLiteral("--user"), account,
+                     QStringLiteral("--password"), password};
+    if (!certificate.isEmpty())
+        args << QStringLiteral("--cert") << certificates + QLatin1Char('/') + certificate + QStringLiteral(".pem")
+             << QStringLiteral("--key") << certificates + QLatin1Char('/') + certificate + QStringLiteral(".key");
+    m_process = std::make_unique<PeerProcess>(QStringLiteral("smtp_server.py"), args);
 }
 
 QList<QJsonObject> MailServer::received() const

@@ -11,8 +11,10 @@
 class MailServer
 {
 public:
-    // certificates: a folder made by makeCertificates(); account and password: the login it accepts.
-    MailServer(const QString &certificates, const QString &account, const QString &password);
+    // certificates: a folder made by makeCertificates(); account and password: the login it accepts;
+    // certificate: which of the folder's certificates it shows ("server"), "" for plain SMTP without TLS.
+    MailServer(const QString &certificates, const QString &account, const QString &password,
+               const QString &certificate = QStringLiteral("server"));
 
     int port() const { return m_process->port(); }
     // What the server's parser read from each message it accepted, in order (see smtp_server.py).
