@@ -3,6 +3,7 @@
 #include "app/sql.h"
 #include "app/text_values.h"
 #include "production/deliveries.h"
+#include "support/production_rows.h"
 #include "support/test_database.h"
 
 #include <QSemaphore>
@@ -13,14 +14,10 @@ namespace {
 
 void addDelivery(const QString &id, const QString &datum, int db, const QString &bervagas = QString())
 {
-    Sql(QStringLiteral("INSERT INTO beszallitasok (datum, ora, tenyeszet, cim, db, bervagas, kod, sorsz_intra, "
-                       "szallas, levagott, intrakabo) VALUES (:pdatum, 7, 'Kiss Tanya', 'Bácsalmás', :pdb, "
-                       ":pbervagas, '12', :psorszi, ' 2', 'N', :psorszi)"))
-        .bind(QStringLiteral("pdatum"), datum)
-        .bind(QStringLiteral("pdb"), QString::number(db))
-        .bind(QStringLiteral("pbervagas"), bervagas)
-        .bind(QStringLiteral("psorszi"), id)
-        .exec();
+    ProductionRows::Delivery d(id);
+    d.on(datum).count(db);
+    d.bervagas = bervagas;
+    ProductionRows::addDelivery(d);
 }
 
 Deliveries::Batch batch(const QString &id, int db)
@@ -36,12 +33,6 @@ Deliveries::Batch batch(const QString &id, int db)
     b.szallas = QStringLiteral("2");
     b.sorszam = QStringLiteral("1 - %1").arg(db);
     return b;
-}
-
-QString levagott(const QString &id)
-{
-    return Sql::scalar(QStringLiteral("SELECT levagott FROM beszallitasok WHERE sorsz_intra = :p"),
-                       {{QStringLiteral("p"), id}});
 }
 
 QStringList pendingIds()
@@ -92,9 +83,9 @@ private slots:
         for (int i = 0; i < batches.size(); ++i)
             QCOMPARE(Deliveries::recordBatch(batch(QStringLiteral("AB200"), batches[i]), QStringLiteral("50")), marked[i]);
         QCOMPARE(Deliveries::handedOverCount(QStringLiteral("AB200")), sum);
-        QCOMPARE(levagott(QStringLiteral("AB200")), marked.last() ? QStringLiteral("Y") : QStringLiteral("N"));
+        QCOMPARE(ProductionRows::levagott(QStringLiteral("AB200")), marked.last() ? QStringLiteral("Y") : QStringLiteral("N"));
         QCOMPARE(pendingIds().contains(QStringLiteral("AB200")), !marked.last());
-        QCOMPARE(levagott(QStringLiteral("AB201")), QStringLiteral("N"));
+        QCOMPARE(ProductionRows::levagott(QStringLiteral("AB201")), QStringLiteral("N"));
         // "Y" is the letter of this column: asking for "I" finds nothing
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM beszallitasok WHERE levagott = 'I'")),
                  QStringLiteral("0"));
@@ -123,7 +114,7 @@ private slots:
         b.db = QStringLiteral("negyven");
         QVERIFY_THROWS_EXCEPTION(std::exception, Deliveries::recordBatch(b, QStringLiteral("40")));
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas")), QStringLiteral("0"));
-        QCOMPARE(levagott(QStringLiteral("AB300")), QStringLiteral("N"));
+        QCOMPARE(ProductionRows::levagott(QStringLiteral("AB300")), QStringLiteral("N"));
     }
 
     void datePrefixesSelectYearsAndMonths()
@@ -203,7 +194,7 @@ private slots:
         }
         QCOMPARE(results.count(true), 1);
         QCOMPARE(Deliveries::handedOverCount(QStringLiteral("RACE1")), QStringLiteral("50"));
-        QCOMPARE(levagott(QStringLiteral("RACE1")), QStringLiteral("Y"));
+        QCOMPARE(ProductionRows::levagott(QStringLiteral("RACE1")), QStringLiteral("Y"));
     }
 };
 
