@@ -1,46 +1,15 @@
 #include "app/data_grid.h"
 
-#include <QFontMetrics>
-#include <QFontMetricsF>
+#include "app/app_error.h"
+#include "app/column_widths.h"
+#include "app/message_box.h"
+
 #include <QHeaderView>
-#include <QSet>
+#include <QLabel>
 
-#include <array>
-#include <limits>
-#include <vector>
-
-namespace {
-
-// An upper bound of a text's width in pixels, cheap enough for every cell of ten years: the advances of its
-// characters, each measured once, plus half a pixel a character for kerning and one for rounding. Text
-// outside the Latin letters (U+0020 to U+024F), whose shaping may depend on its context, gets no bound.
-class WidthBound
-{
-public:
-    explicit WidthBound(const QFont &font) : m_metrics(font) { m_advance.fill(-1); }
-
-    qreal operator()(const QString &text)
-    {
-        qreal sum = 1.0;
-        for (const QChar ch : text) {
-            const char16_t u = ch.unicode();
-            if (u < 0x20 || u >= m_advance.size())
-                return std::numeric_limits<qreal>::infinity();
-            if (m_advance[u] < 0)
-                m_advance[u] = m_metrics.horizontalAdvance(ch);
-            sum += m_advance[u] + 0.5;
-        }
-        return sum;
-    }
-
-private:
-    QFontMetricsF m_metrics;
-    std::array<qreal, 0x250> m_advance;
-};
-
-} // namespace
-
-DataGrid::DataGrid(QWidget *parent) : QTableView(parent), m_model(new TextTableModel(this))
+DataGrid::DataGrid(QWidget *parent)
+    : QTableView(parent), m_model(new TextTableModel(this)), m_reader(new RowReader(this)),
+      m_progress(new QLabel(viewport()))
 {
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -53,16 +22,60 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent), m_model(new TextTableM
     verticalHeader()->setVisible(false);
     horizontalHeader()->setHighlightSections(false);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { emit cellClicked(i.row()); });
+
+    m_progress->setObjectName(QStringLiteral("loadingRows"));
+    m_progress->setAutoFillBackground(true);
+    m_progress->setFrameShape(QFrame::StyledPanel);
+    m_progress->setMargin(3);
+    m_progress->hide();
+    connect(m_reader, &RowReader::started, m_model, &TextTableModel::start);
+    connect(m_reader, &RowReader::rowsRead, this, [this](const QVector<QString> &cells, const QVector<int> &widest) {
+        const bool first = m_model->rowCount() == 0;
+        m_model->append(cells);
+        m_widest = widest;
+        if (first && m_model->rowCount() > 0) {
+            applyWidths(m_widest);
+            setCurrentIndex(m_model->index(0, 0));
+        }
+        m_progress->setText(QStringLiteral("Betöltés folyamatban: %1 sor").arg(m_model->rowCount()));
+        placeProgress();
+    });
+    connect(m_reader, &RowReader::finished, this, [this] {
+        applyWidths(m_widest);
+        showProgress(false);
+        emit loaded();
+    });
+    connect(m_reader, &RowReader::failed, this, [this](const QString &message, const QString &detail) {
+        showProgress(false);
+        MessageBox::error(window(), AppError(message, detail).text());
+        emit loaded();
+    });
 }
 
 void DataGrid::load(Sql &query)
 {
+    m_reader->cancel();
+    showProgress(false);
     m_model->load(query);
     if (m_model->rowCount() > 0)
         setCurrentIndex(m_model->index(0, 0));
 }
 
-void DataGrid::clear() { m_model->clear(); }
+void DataGrid::loadInBackground(RowReader::Statement statement)
+{
+    m_model->clear();
+    m_widest.clear();
+    m_reader->start(std::move(statement), font(), horizontalHeader()->font());
+    m_progress->setText(QStringLiteral("Betöltés folyamatban..."));
+    showProgress(true);
+}
+
+void DataGrid::clear()
+{
+    m_reader->cancel();
+    showProgress(false);
+    m_model->clear();
+}
 
 int DataGrid::currentRowIndex() const
 {
@@ -74,35 +87,40 @@ QString DataGrid::current(const QString &column) const { return m_model->value(c
 
 void DataGrid::fitColumns()
 {
-    const QFontMetrics cellMetrics(font());
-    const QFontMetrics titleMetrics(horizontalHeader()->font());
-    WidthBound bound(font());
-    const int rowCount = m_model->rowCount();
-    std::vector<qreal> bounds(rowCount);
-    for (int c = 0; c < m_model->columnCount(); ++c) {
-        int widest = titleMetrics.horizontalAdvance(m_model->columns().at(c));
-        // Ten years of rows: measure each distinct text once, and only texts whose bound says they might
-        // be wider than the widest measured so far, starting with the one of the largest bound.
-        QSet<QString> measured;
-        const auto measure = [&](const QString &text) {
-            if (measured.contains(text))
-                return;
-            measured.insert(text);
-            widest = std::max(widest, cellMetrics.horizontalAdvance(text));
-        };
-        int largest = -1;
-        for (int r = 0; r < rowCount; ++r) {
-            bounds[r] = bound(m_model->value(r, c));
-            if (largest < 0 || bounds[r] > bounds[largest])
-                largest = r;
-        }
-        if (largest >= 0)
-            measure(m_model->value(largest, c));
-        for (int r = 0; r < rowCount; ++r)
-            if (bounds[r] > widest)
-                measure(m_model->value(r, c));
-        horizontalHeader()->resizeSection(c, widest + 10);
-    }
-    if (rowCount > 0)
+    ColumnWidths widths(font(), horizontalHeader()->font(), m_model->columns());
+    widths.add(m_model->cells());
+    applyWidths(widths.widest());
+    if (m_model->rowCount() > 0)
         setCurrentIndex(m_model->index(0, std::max(0, currentIndex().column())));
+}
+
+void DataGrid::applyWidths(const QVector<int> &widest)
+{
+    for (int c = 0; c < widest.size() && c < m_model->columnCount(); ++c)
+        horizontalHeader()->resizeSection(c, widest.at(c) + 10);
+}
+
+void DataGrid::showProgress(bool loading)
+{
+    m_progress->setVisible(loading);
+    if (loading) {
+        viewport()->setCursor(Qt::BusyCursor);
+        placeProgress();
+    } else {
+        viewport()->unsetCursor();
+    }
+}
+
+void DataGrid::placeProgress()
+{
+    m_progress->adjustSize();
+    m_progress->move(viewport()->width() - m_progress->width() - 4, viewport()->height() - m_progress->height() - 4);
+    m_progress->raise();
+}
+
+void DataGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    if (m_progress->isVisible())
+        placeProgress();
 }

@@ -72,6 +72,12 @@ QSqlDatabase configure(const ConnectionParams &p, const QString &name)
     return db;
 }
 
+ConnectionParams &openedWith()
+{
+    static ConnectionParams params;
+    return params;
+}
+
 } // namespace
 
 namespace Database {
@@ -89,7 +95,11 @@ ConnectionParams fromSettings()
     return p;
 }
 
-void open(const ConnectionParams &params) { configure(params, kSharedName); }
+void open(const ConnectionParams &params)
+{
+    configure(params, kSharedName);
+    openedWith() = params;
+}
 
 QSqlDatabase openNamed(const ConnectionParams &params, const QString &name) { return configure(params, name); }
 
@@ -99,6 +109,8 @@ QSqlDatabase connection()
         return QSqlDatabase();
     return QSqlDatabase::database(kSharedName, false);
 }
+
+ConnectionParams sharedParams() { return openedWith(); }
 
 void applySessionSettings(QSqlDatabase &db)
 {

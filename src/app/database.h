@@ -28,6 +28,9 @@ QSqlDatabase openNamed(const ConnectionParams &params, const QString &name);
 // The shared connection (closed if open() failed or never ran).
 QSqlDatabase connection();
 
+// What the shared connection was last opened with, for a further connection to the same database.
+ConnectionParams sharedParams();
+
 // Re-applies the session settings after the client library reconnected.
 void applySessionSettings(QSqlDatabase &db);
 

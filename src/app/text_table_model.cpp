@@ -18,6 +18,25 @@ void TextTableModel::load(Sql &query)
     endResetModel();
 }
 
+void TextTableModel::start(const QStringList &columns, const QVector<bool> &numeric)
+{
+    beginResetModel();
+    m_columns = columns;
+    m_numeric = numeric;
+    m_cells.clear();
+    endResetModel();
+}
+
+void TextTableModel::append(const QVector<QString> &cells)
+{
+    const int rows = m_columns.isEmpty() ? 0 : int(cells.size() / m_columns.size());
+    if (rows == 0)
+        return;
+    beginInsertRows(QModelIndex(), rowCount(), rowCount() + rows - 1);
+    m_cells.append(cells);
+    endInsertRows();
+}
+
 void TextTableModel::clear()
 {
     beginResetModel();

@@ -16,6 +16,9 @@ public:
     // Takes every row of an executed statement (the model is reset).
     void load(Sql &query);
     void clear();
+    // Rows that come in batches: start() resets the model to the titles, append() adds rows (row-major).
+    void start(const QStringList &columns, const QVector<bool> &numeric);
+    void append(const QVector<QString> &cells);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -26,6 +29,8 @@ public:
     int columnIndex(const QString &name) const; // case-insensitive, as the database names them; -1 if none
     QString value(int row, int column) const;
     QString value(int row, const QString &column) const;
+    // Every cell, row-major.
+    const QVector<QString> &cells() const { return m_cells; }
     // Whether the statement's field of this column holds numbers (exports write them as numbers).
     bool isNumericColumn(int column) const { return m_numeric.value(column); }
 
