@@ -117,30 +117,25 @@ void TForm17::DBGrid1CellClick()
     Label1->setVisible(true);
 }
 
-void TForm17::showDeliveries(Sql &query)
-{
-    DBGrid1->load(query);
-    DBGrid1->fitColumns();
-}
-
 void TForm17::BitBtn3Click()
 {
-    Sql q = SlaughterTrackingData::deliveriesWithId(LabeledEdit1->text());
-    showDeliveries(q);
+    DBGrid1->loadInBackground([id = LabeledEdit1->text()](QSqlDatabase db) {
+        return SlaughterTrackingData::deliveriesWithId(id, db);
+    });
 }
 
 void TForm17::BitBtn2Click()
 {
-    Sql q = SlaughterTrackingData::deliveriesOfDay(LabeledEdit2->text());
-    showDeliveries(q);
+    DBGrid1->loadInBackground([day = LabeledEdit2->text()](QSqlDatabase db) {
+        return SlaughterTrackingData::deliveriesOfDay(day, db);
+    });
 }
 
 void TForm17::BitBtn4Click()
 {
     Label4->setVisible(false);
     Label1->setVisible(false);
-    Sql all = SlaughterTrackingData::allDeliveries();
-    showDeliveries(all);
+    DBGrid1->loadInBackground([](QSqlDatabase db) { return SlaughterTrackingData::allDeliveries(db); });
     LabeledEdit1->clear();
     LabeledEdit2->clear();
 }

@@ -6,7 +6,6 @@
 #include <QPointer>
 
 class DataGrid;
-class Sql;
 class LabeledEdit;
 class QGroupBox;
 class QLabel;
@@ -29,8 +28,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showDeliveries(Sql &query);
-
     QGroupBox *GroupBox1;
     DataGrid *DBGrid2;
     QGroupBox *GroupBox2;

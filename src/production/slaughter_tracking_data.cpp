@@ -7,23 +7,23 @@ const QString kColumns = QStringLiteral("Select datum,kod,sorsz_intra,tenyeszet,
                                         "from beszallitasok  ");
 }
 
-Sql allDeliveries()
+Sql allDeliveries(QSqlDatabase db)
 {
-    Sql q(kColumns + QStringLiteral("ORDER BY datum DESC"));
+    Sql q(kColumns + QStringLiteral("ORDER BY datum DESC"), db);
     q.exec();
     return q;
 }
 
-Sql deliveriesWithId(const QString &sorszIntra)
+Sql deliveriesWithId(const QString &sorszIntra, QSqlDatabase db)
 {
-    Sql q(kColumns + QStringLiteral("WHERE sorsz_intra= :psorszi ORDER BY datum DESC"));
+    Sql q(kColumns + QStringLiteral("WHERE sorsz_intra= :psorszi ORDER BY datum DESC"), db);
     q.bind(QStringLiteral("psorszi"), sorszIntra).exec();
     return q;
 }
 
-Sql deliveriesOfDay(const QString &typedDay)
+Sql deliveriesOfDay(const QString &typedDay, QSqlDatabase db)
 {
-    Sql q(kColumns + QStringLiteral("WHERE datum like :pdatum ORDER BY datum DESC"));
+    Sql q(kColumns + QStringLiteral("WHERE datum like :pdatum ORDER BY datum DESC"), db);
     q.bind(QStringLiteral("pdatum"), typedDay + QLatin1Char('%')).exec();
     return q;
 }

@@ -28,11 +28,18 @@ struct Form
     {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        listed();
     }
+    // The delivery list is read in the background: waits until all of it is there.
+    void listed() const { QTRY_VERIFY(!grid("DBGrid1")->isLoading()); }
     QLineEdit *edit(const char *name) const { return form->findChild<QLineEdit *>(QString::fromLatin1(name)); }
     QLabel *label(const char *name) const { return form->findChild<QLabel *>(QString::fromLatin1(name)); }
     DataGrid *grid(const char *name) const { return form->findChild<DataGrid *>(QString::fromLatin1(name)); }
-    void press(const char *name) const { form->findChild<QPushButton *>(QString::fromLatin1(name))->click(); }
+    void press(const char *name) const
+    {
+        form->findChild<QPushButton *>(QString::fromLatin1(name))->click();
+        listed();
+    }
     QStringList deliveries() const { return GridClicks::column(grid("DBGrid1"), QStringLiteral("sorsz_intra")); }
     void choose(const QString &id) const { GridClicks::clickRow(grid("DBGrid1"), QStringLiteral("sorsz_intra"), id); }
 };
