@@ -168,29 +168,34 @@ private slots:
         QCOMPARE(count(QStringLiteral("belsor")), 1);
     }
 
+    // Steps numbered after the project's own last one, written out of order.
     void laterStepsApplyOnceInOrder()
     {
+        const int last = SchemaMigrator::steps(QStringLiteral(VP_SOURCE_DIR "/db")).last().version;
+        const auto fileName = [](int version, const char *name) {
+            return QStringLiteral("%1_%2.sql").arg(version, 4, 10, QLatin1Char('0')).arg(QLatin1String(name));
+        };
         QTemporaryDir dir;
-        QDir().mkpath(dir.filePath(QStringLiteral("migrations")));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("migrations"))));
         QVERIFY(QFile::copy(QStringLiteral(VP_SOURCE_DIR "/db/schema.sql"), dir.filePath(QStringLiteral("schema.sql"))));
         const auto write = [&](const QString &name, const QByteArray &sql) {
             QFile f(dir.filePath(QStringLiteral("migrations/") + name));
             f.open(QIODevice::WriteOnly);
             f.write(sql);
         };
-        write(QStringLiteral("0003_second.sql"), "INSERT INTO vizsga_proba (nev) VALUES ('harmadik;pontosvesszővel');\n");
-        write(QStringLiteral("0002_first.sql"),
-              "-- a test table; with a comment\nCREATE TABLE vizsga_proba (nev VARCHAR(50) NOT NULL,\n"
-              " ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY);\nINSERT INTO vizsga_proba (nev) VALUES ('első');\n");
-        QCOMPARE(SchemaMigrator::migrate(dir.path(), Database::connection()),
-                 (QStringList{"0002_first.sql", "0003_second.sql"}));
+        const QString second = fileName(last + 2, "second");
+        const QString first = fileName(last + 1, "first");
+        write(second, "INSERT INTO vizsga_proba (nev) VALUES ('harmadik;pontosvesszővel');\n");
+        write(first, "-- a test table; with a comment\nCREATE TABLE vizsga_proba (nev VARCHAR(50) NOT NULL,\n"
+                     " ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY);\nINSERT INTO vizsga_proba (nev) VALUES ('első');\n");
+        QCOMPARE(SchemaMigrator::migrate(dir.path(), Database::connection()), (QStringList{first, second}));
         QCOMPARE(SchemaMigrator::migrate(dir.path(), Database::connection()), QStringList());
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT GROUP_CONCAT(nev ORDER BY ID SEPARATOR '|') FROM vizsga_proba")),
                  QStringLiteral("első|harmadik;pontosvesszővel"));
         TestDatabase::exec(QStringLiteral("DROP TABLE vizsga_proba"));
-        TestDatabase::exec(QStringLiteral("DELETE FROM schema_version WHERE version > 1"));
+        TestDatabase::exec(QStringLiteral("DELETE FROM schema_version WHERE version > %1").arg(last));
 
-        write(QStringLiteral("0003_again.sql"), "SELECT 1;");
+        write(fileName(last + 2, "again"), "SELECT 1;");
         QVERIFY_THROWS_EXCEPTION(AppError, SchemaMigrator::steps(dir.path()));
     }
 
