@@ -35,11 +35,8 @@ TForm24::TForm24(QWidget *parent) : FormBase(parent)
 
     QLabel *title = makeTitlePanel(QStringLiteral("Panel2"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Már kiadott vágási adatok:"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    DBGrid2 = new DataGrid(GroupBox1);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setAccessibleName(GroupBox1->title());
+    GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral("Már kiadott vágási adatok:"), this);
+    DBGrid2 = namedGrid(QStringLiteral("DBGrid2"), GroupBox1->title(), GroupBox1);
 
     Label8 = new QLabel(QStringLiteral("120"), GroupBox1);
     Label8->setObjectName(QStringLiteral("Label8"));
@@ -84,16 +81,12 @@ TForm24::TForm24(QWidget *parent) : FormBase(parent)
     groupLayout->addWidget(DBGrid2, 1);
     groupLayout->addLayout(side);
 
-    DBGrid1 = new DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setAccessibleName(QStringLiteral("Vágásra váró beszállítások"));
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágásra váró beszállítások"), this);
 
     DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), this);
     DateTimePicker1->setAccessibleName(QStringLiteral("A kiírás napja"));
     BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Törlés"), this);
-    DBGrid3 = new DataGrid(this);
-    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
-    DBGrid3->setAccessibleName(QStringLiteral("Napi vágás kiírás"));
+    DBGrid3 = namedGrid(QStringLiteral("DBGrid3"), QStringLiteral("Napi vágás kiírás"), this);
     DBGrid3->verticalHeader()->setDefaultSectionSize(26);
     Edit8 = plainEdit(QStringLiteral("Edit8"), this, true);
     FormStyle::scaleFont(Edit8, 1.8, true);

@@ -10,6 +10,7 @@
 #include "app/text_file.h"
 #include "production/delivery_detail_form.h"
 #include "production/foreign_notice_mail_form.h"
+#include "production/form_widgets.h"
 #include "production/supplier_registers.h"
 
 #include <QCheckBox>
@@ -29,20 +30,10 @@ namespace {
 
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, bool red)
 {
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
+    QCheckBox *box = namedCheckBox(QString::fromLatin1(name), caption, parent);
     if (red)
         box->setStyleSheet(QStringLiteral("QCheckBox { color: red; }"));
     return box;
-}
-
-QLabel *caption(QWidget *parent, const char *name, const QString &text, QWidget *buddy)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(text);
-    return label;
 }
 
 QComboBox *comboBox(QWidget *parent, const char *name, bool editable)
@@ -55,30 +46,13 @@ QComboBox *comboBox(QWidget *parent, const char *name, bool editable)
     return box;
 }
 
-QDateEdit *datePicker(QWidget *parent, const char *name, const QString &format)
-{
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(format);
-    return picker;
-}
-
 DataGrid *grid(QGroupBox *box, const char *name)
 {
-    auto *g = new DataGrid(box);
-    g->setObjectName(QString::fromLatin1(name));
+    DataGrid *g = namedGrid(QString::fromLatin1(name), QString(), box);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(g);
     return g;
-}
-
-QGroupBox *groupBox(QWidget *parent, const char *name, const QString &title)
-{
-    auto *box = new QGroupBox(title, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
 }
 
 } // namespace
@@ -101,7 +75,7 @@ TForm10::~TForm10() { releaseOwnedWindows(); }
 
 void TForm10::buildControls()
 {
-    GroupBox1 = groupBox(this, "GroupBox1", QStringLiteral(" Adatok "));
+    GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral(" Adatok "), this);
     QWidget *g = GroupBox1;
 
     RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Keresés:"),
@@ -127,20 +101,20 @@ void TForm10::buildControls()
     LabeledEdit5 = new LabeledEdit(QStringLiteral("LabeledEdit5"), QStringLiteral("Állatorvosi igazolás:"), g);
     LabeledEdit14 = new LabeledEdit(QStringLiteral("LabeledEdit14"), QStringLiteral("Import szállítólevél száma:"), g);
 
-    DateTimePicker1 = datePicker(g, "DateTimePicker1", QStringLiteral("yyyy-MMMM-dd"));
-    Label1 = caption(g, "Label1", QStringLiteral("Beérkezés dátuma:"), DateTimePicker1);
+    DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), g, QStringLiteral("yyyy-MMMM-dd"));
+    Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Beérkezés dátuma:"), DateTimePicker1, g);
     SpinEdit1 = new QSpinBox(g);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(0, 23);
     SpinEdit1->setValue(7);
-    Label2 = caption(g, "Label2", QStringLiteral("Óra:"), SpinEdit1);
+    Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Óra:"), SpinEdit1, g);
     ComboBox1 = comboBox(g, "ComboBox1", true);
-    Label3 = caption(g, "Label3", QStringLiteral("Integrátor / Beszállító:"), ComboBox1);
+    Label3 = captionLabel(QStringLiteral("Label3"), QStringLiteral("Integrátor / Beszállító:"), ComboBox1, g);
     ComboBox2 = comboBox(g, "ComboBox2", true);
     ComboBox3 = comboBox(g, "ComboBox3", true);
     makeUpperCase(ComboBox2->lineEdit());
     makeUpperCase(ComboBox3->lineEdit());
-    Label4 = caption(g, "Label4", QStringLiteral("Rendszám:"), ComboBox2);
+    Label4 = captionLabel(QStringLiteral("Label4"), QStringLiteral("Rendszám:"), ComboBox2, g);
     ComboBox3->setAccessibleName(QStringLiteral("Rendszám: pótkocsi"));
 
     LabeledEdit6 = new LabeledEdit(QStringLiteral("LabeledEdit6"), QStringLiteral("Mennyiség:"), g);
@@ -172,14 +146,14 @@ void TForm10::buildControls()
     LabeledEdit11->setText(Settings::value(QStringLiteral("plant"), QStringLiteral("holding_code")));
     ComboBox4 = comboBox(g, "ComboBox4", false);
     ComboBox4->addItems({QStringLiteral("BEJELENTES"), QStringLiteral("MODOSITAS"), QStringLiteral("TORLES")});
-    Label5 = caption(g, "Label5", QStringLiteral("Bizonylattípus:"), ComboBox4);
+    Label5 = captionLabel(QStringLiteral("Label5"), QStringLiteral("Bizonylattípus:"), ComboBox4, g);
     ComboBox5 = comboBox(g, "ComboBox5", true);
     ComboBox5->addItems({QStringLiteral("HU"), QStringLiteral("SK"), QStringLiteral("HR"), QStringLiteral("RO"),
                          QStringLiteral("PL")});
-    Label6 = caption(g, "Label6", QStringLiteral("Országkód:"), ComboBox5);
+    Label6 = captionLabel(QStringLiteral("Label6"), QStringLiteral("Országkód:"), ComboBox5, g);
     LabeledEdit12 = new LabeledEdit(QStringLiteral("LabeledEdit12"), QStringLiteral("Tenyészetkód:"), g);
-    DateTimePicker2 = datePicker(g, "DateTimePicker2", QStringLiteral("yyyy-MM-dd"));
-    Label7 = caption(g, "Label7", QStringLiteral("Feladás dátuma:"), DateTimePicker2);
+    DateTimePicker2 = datePicker(QStringLiteral("DateTimePicker2"), g, QStringLiteral("yyyy-MM-dd"));
+    Label7 = captionLabel(QStringLiteral("Label7"), QStringLiteral("Feladás dátuma:"), DateTimePicker2, g);
     LabeledEdit13 = new LabeledEdit(QStringLiteral("LabeledEdit13"), QStringLiteral("Nem jelentett egyedek:"), g);
     LabeledEdit13->setText(QStringLiteral("0"));
 
@@ -190,11 +164,11 @@ void TForm10::buildControls()
     bold.setBold(true);
     BitBtn1->setFont(bold);
 
-    GroupBox2 = groupBox(this, "GroupBox2", QStringLiteral(" Eddigi beszállítások "));
+    GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Eddigi beszállítások "), this);
     DBGrid1 = grid(GroupBox2, "DBGrid1");
-    GroupBox3 = groupBox(this, "GroupBox3", QStringLiteral(" Bérvágatók "));
+    GroupBox3 = namedGroup(QStringLiteral("GroupBox3"), QStringLiteral(" Bérvágatók "), this);
     DBGrid3 = grid(GroupBox3, "DBGrid3");
-    GroupBox4 = groupBox(this, "GroupBox4", QStringLiteral(" Saját vágásra "));
+    GroupBox4 = namedGroup(QStringLiteral("GroupBox4"), QStringLiteral(" Saját vágásra "), this);
     DBGrid2 = grid(GroupBox4, "DBGrid2");
 }
 

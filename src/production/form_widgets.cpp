@@ -1,8 +1,11 @@
 #include "production/form_widgets.h"
 
+#include "app/data_grid.h"
 #include "production/form_style.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,13 +27,35 @@ QLineEdit *plainEdit(const QString &objectName, QWidget *parent, bool readOnly)
     return edit;
 }
 
-QDateEdit *datePicker(const QString &objectName, QWidget *parent)
+QDateEdit *datePicker(const QString &objectName, QWidget *parent, const QString &format)
 {
     auto *picker = new QDateEdit(parent);
     picker->setObjectName(objectName);
     picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    picker->setDisplayFormat(format.isEmpty() ? QLocale::system().dateFormat(QLocale::ShortFormat) : format);
     return picker;
+}
+
+QGroupBox *namedGroup(const QString &objectName, const QString &title, QWidget *parent)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(objectName);
+    return box;
+}
+
+QCheckBox *namedCheckBox(const QString &objectName, const QString &caption, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(objectName);
+    return box;
+}
+
+DataGrid *namedGrid(const QString &objectName, const QString &accessibleName, QWidget *parent)
+{
+    auto *grid = new DataGrid(parent);
+    grid->setObjectName(objectName);
+    grid->setAccessibleName(accessibleName);
+    return grid;
 }
 
 QLabel *valueLabel(const QString &objectName, const QString &text, QWidget *parent)

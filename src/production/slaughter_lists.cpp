@@ -21,20 +21,6 @@ using SlaughterListsData::List;
 
 namespace {
 
-QGroupBox *group(const QString &name, const QString &title, QWidget *parent)
-{
-    auto *box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QCheckBox *checkBox(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
-
 QComboBox *yearBox(const QString &name, const QString &accessibleName, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
@@ -64,38 +50,38 @@ TForm18::TForm18(QWidget *parent) : FormBase(parent)
     resize(1180, 760);
 
     QLabel *title = makeTitlePanel(QStringLiteral("Panel4"));
-    auto *GroupBox1 = group(QStringLiteral("GroupBox1"), QStringLiteral(" Listák: "), this);
+    auto *GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral(" Listák: "), this);
 
-    GroupBox2 = group(QStringLiteral("GroupBox2"), QStringLiteral(" Napi vágás "), GroupBox1);
+    GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Napi vágás "), GroupBox1);
     DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), GroupBox2);
     DateTimePicker1->setAccessibleName(GroupBox2->title());
-    CheckBox1 = checkBox(QStringLiteral("CheckBox1"), QStringLiteral("Orvosi ellenőrzésre"), GroupBox2);
+    CheckBox1 = namedCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Orvosi ellenőrzésre"), GroupBox2);
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Keres"), GroupBox2);
     BitBtn4 = namedButton(QStringLiteral("BitBtn4"), QStringLiteral("Nyomtat"), GroupBox2);
     stack(GroupBox2, {DateTimePicker1, CheckBox1, BitBtn1, BitBtn4});
 
-    GroupBox3 = group(QStringLiteral("GroupBox3"), QStringLiteral("Havi vágás "), GroupBox1);
+    GroupBox3 = namedGroup(QStringLiteral("GroupBox3"), QStringLiteral("Havi vágás "), GroupBox1);
     MaskEdit1 = plainEdit(QStringLiteral("MaskEdit1"), GroupBox3);
     MaskEdit1->setAccessibleName(GroupBox3->title());
-    CheckBox2 = checkBox(QStringLiteral("CheckBox2"), QStringLiteral("Napi összesítésben"), GroupBox3);
+    CheckBox2 = namedCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("Napi összesítésben"), GroupBox3);
     BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Keres"), GroupBox3);
     BitBtn5 = namedButton(QStringLiteral("BitBtn5"), QStringLiteral("Nyomtat"), GroupBox3);
     stack(GroupBox3, {MaskEdit1, CheckBox2, BitBtn2, BitBtn5});
 
-    GroupBox4 = group(QStringLiteral("GroupBox4"), QStringLiteral("Éves vágás "), GroupBox1);
+    GroupBox4 = namedGroup(QStringLiteral("GroupBox4"), QStringLiteral("Éves vágás "), GroupBox1);
     ComboBox1 = yearBox(QStringLiteral("ComboBox1"), GroupBox4->title(), GroupBox4);
-    CheckBox3 = checkBox(QStringLiteral("CheckBox3"), QStringLiteral("Havi összesítésben"), GroupBox4);
+    CheckBox3 = namedCheckBox(QStringLiteral("CheckBox3"), QStringLiteral("Havi összesítésben"), GroupBox4);
     BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Keres"), GroupBox4);
     BitBtn6 = namedButton(QStringLiteral("BitBtn6"), QStringLiteral("Nyomtat"), GroupBox4);
     stack(GroupBox4, {ComboBox1, CheckBox3, BitBtn3, BitBtn6});
 
-    GroupBox6 = group(QStringLiteral("GroupBox6"), QStringLiteral("Éves vágás napi összesítésben "), GroupBox1);
+    GroupBox6 = namedGroup(QStringLiteral("GroupBox6"), QStringLiteral("Éves vágás napi összesítésben "), GroupBox1);
     ComboBox2 = yearBox(QStringLiteral("ComboBox2"), GroupBox6->title(), GroupBox6);
     Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Keres"), GroupBox6);
     Button2 = namedButton(QStringLiteral("Button2"), QStringLiteral("Nyomtat"), GroupBox6);
     stack(GroupBox6, {ComboBox2, Button1, Button2});
 
-    GroupBox5 = group(QStringLiteral("GroupBox5"), QStringLiteral(" Összesen:"), GroupBox1);
+    GroupBox5 = namedGroup(QStringLiteral("GroupBox5"), QStringLiteral(" Összesen:"), GroupBox1);
     Label1 = new QLabel(GroupBox5);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
@@ -114,9 +100,7 @@ TForm18::TForm18(QWidget *parent) : FormBase(parent)
     totalSide->addWidget(SpeedButton1);
     groups->addLayout(totalSide, 1);
 
-    DBGrid1 = new DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setAccessibleName(QStringLiteral("Vágáslista"));
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágáslista"), this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);

@@ -26,8 +26,7 @@ TForm16::TForm16(QWidget *parent) : FormBase(parent)
 
     QLabel *title = makeTitlePanel(QStringLiteral("Panel4"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Vágási adatok: "), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral("Vágási adatok: "), this);
 
     DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), GroupBox1);
     StaticText1 = captionLabel(QStringLiteral("StaticText1"), QStringLiteral("Vágás ideje: "), DateTimePicker1, GroupBox1);
@@ -44,8 +43,7 @@ TForm16::TForm16(QWidget *parent) : FormBase(parent)
     panel5Layout->setContentsMargins(0, 0, 0, 0);
     panel5Layout->addWidget(Label4);
 
-    GroupBox2 = new QGroupBox(QStringLiteral(" Napi darabszám "), GroupBox1);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Napi darabszám "), GroupBox1);
     Label3 = new QLabel(QStringLiteral("0"), GroupBox2);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setAlignment(Qt::AlignCenter);
@@ -110,12 +108,8 @@ TForm16::TForm16(QWidget *parent) : FormBase(parent)
     top->addLayout(entry, 2, 0, 1, 6);
     top->setColumnStretch(4, 1);
 
-    DBGrid1 = new DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setAccessibleName(QStringLiteral("Vágásra váró beszállítások"));
-    DBGrid2 = new DataGrid(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setAccessibleName(QStringLiteral("Eddigi kiadások"));
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágásra váró beszállítások"), this);
+    DBGrid2 = namedGrid(QStringLiteral("DBGrid2"), QStringLiteral("Eddigi kiadások"), this);
 
     auto *grids = new QHBoxLayout;
     grids->addWidget(DBGrid1, 3);

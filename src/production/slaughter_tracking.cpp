@@ -23,22 +23,17 @@ TForm17::TForm17(QWidget *parent) : FormBase(parent)
 
     QLabel *title = makeTitlePanel(QStringLiteral("Panel2"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Vágási adatok részletezése: "), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    DBGrid2 = new DataGrid(GroupBox1);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setAccessibleName(GroupBox1->title());
+    GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral("Vágási adatok részletezése: "), this);
+    DBGrid2 = namedGrid(QStringLiteral("DBGrid2"), GroupBox1->title(), GroupBox1);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Keresés - szállítólevélszámra:"), GroupBox1);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral("Keresés - szállítólevélszámra:"), GroupBox1);
     LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Szállítólevél száma:"), GroupBox2);
     BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Keres"), GroupBox2);
     auto *byId = new QVBoxLayout(GroupBox2);
     byId->addWidget(LabeledEdit1->block());
     byId->addWidget(BitBtn3);
 
-    GroupBox3 = new QGroupBox(QStringLiteral("Keresés - dátumra:"), GroupBox1);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3 = namedGroup(QStringLiteral("GroupBox3"), QStringLiteral("Keresés - dátumra:"), GroupBox1);
     LabeledEdit2 = new LabeledEdit(QStringLiteral("LabeledEdit2"), QStringLiteral("Dátum:"), GroupBox3);
     Label5 = new QLabel(QStringLiteral("YYYY-MM-DD"), GroupBox3);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -74,9 +69,7 @@ TForm17::TForm17(QWidget *parent) : FormBase(parent)
     details->addWidget(DBGrid2, 1);
     details->addLayout(side);
 
-    DBGrid1 = new DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setAccessibleName(QStringLiteral("Beszállítások"));
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Beszállítások"), this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);

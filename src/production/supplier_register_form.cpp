@@ -7,6 +7,7 @@
 #include "app/labeled_edit.h"
 #include "app/message_box.h"
 #include "app/radio_group.h"
+#include "production/form_widgets.h"
 #include "production/supplier_import_file.h"
 #include "production/supplier_registers.h"
 
@@ -45,13 +46,6 @@ const QStringList &counties()
     return list;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 } // namespace
 
 TForm20::TForm20(QWidget *parent) : FormBase(parent)
@@ -62,8 +56,7 @@ TForm20::TForm20(QWidget *parent) : FormBase(parent)
     setStayOnTop(true);
     Panel2 = makeTitlePanel(QStringLiteral("Panel2"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Alapadat rögzítése "), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral(" Alapadat rögzítése "), this);
     buildRegisterHalf(1, QStringLiteral(" Bérvágatók "), GroupBox2, {&LabeledEdit1, &LabeledEdit2, &LabeledEdit3},
                       Label1, ComboBox1, Button1, DBGrid1);
     buildRegisterHalf(2, QStringLiteral(" Saját vágásra "), GroupBox3, {&LabeledEdit4, &LabeledEdit5, &LabeledEdit6},
@@ -104,8 +97,7 @@ void TForm20::buildRegisterHalf(int number, const QString &title, QGroupBox *&bo
                                 QLabel *&label, QComboBox *&county, QPushButton *&add, DataGrid *&grid)
 {
     const auto named = [number](const char *kind) { return QString::fromLatin1(kind) + QString::number(number); };
-    box = new QGroupBox(title, GroupBox1);
-    box->setObjectName(QStringLiteral("GroupBox%1").arg(number + 1));
+    box = namedGroup(QStringLiteral("GroupBox%1").arg(number + 1), title, GroupBox1);
     const QString captions[] = {QStringLiteral("Kód:"), QStringLiteral("Tenyésztő"), QStringLiteral("Cím:")};
     const int firstEdit = 3 * number - 2;
     for (int i = 0; i < 3; ++i)
@@ -118,10 +110,8 @@ void TForm20::buildRegisterHalf(int number, const QString &title, QGroupBox *&bo
     county->setCurrentIndex(0);
     county->setAccessibleName(label->text());
     label->setBuddy(county);
-    add = new QPushButton(QStringLiteral("Rögít"), box);
-    add->setObjectName(named("Button"));
-    grid = new DataGrid(box);
-    grid->setObjectName(named("DBGrid"));
+    add = namedButton(named("Button"), QStringLiteral("Rögít"), box);
+    grid = namedGrid(named("DBGrid"), QString(), box);
     grid->setMinimumSize(500, 300);
 
     auto *countyBlock = new QVBoxLayout;
@@ -145,7 +135,7 @@ void TForm20::buildImportPanel()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
     LabeledEdit7 = new LabeledEdit(QStringLiteral("LabeledEdit7"), QStringLiteral("CSV file megnyitása:"), Panel1);
-    Button3 = button(Panel1, "Button3", QStringLiteral("Megnyit"));
+    Button3 = namedButton(QStringLiteral("Button3"), QStringLiteral("Megnyit"), Panel1);
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
@@ -164,10 +154,10 @@ void TForm20::buildImportPanel()
     ListView1->setMinimumHeight(160);
     RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Beszállítás iránya: "),
                                  {QStringLiteral("Saját vágásra"), QStringLiteral("Bérvágásra")}, 2, Panel1);
-    Button4 = button(Panel1, "Button4", QStringLiteral("Feltölt"));
+    Button4 = namedButton(QStringLiteral("Button4"), QStringLiteral("Feltölt"), Panel1);
     RadioGroup2 = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Adattábla törlése: "),
                                  {QStringLiteral("Sajátvágás"), QStringLiteral("Bérvágás")}, 2, Panel1);
-    Button5 = button(Panel1, "Button5", QStringLiteral("Töröl"));
+    Button5 = namedButton(QStringLiteral("Button5"), QStringLiteral("Töröl"), Panel1);
 
     auto *file = new QHBoxLayout;
     file->addWidget(LabeledEdit7->block(), 1);

@@ -23,8 +23,7 @@ TForm30::TForm30(QWidget *parent) : FormBase(parent)
 
     QLabel *title = makeTitlePanel(QStringLiteral("Panel3"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Hétvégére maradó lista: "), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral("Hétvégére maradó lista: "), this);
     LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Kód: "), GroupBox1);
     LabeledEdit9 = new LabeledEdit(QStringLiteral("LabeledEdit9"), QStringLiteral("Bérvágás:"), GroupBox1);
     LabeledEdit3 = new LabeledEdit(QStringLiteral("LabeledEdit3"), QStringLiteral("Tenyésztő: "), GroupBox1);
@@ -47,11 +46,8 @@ TForm30::TForm30(QWidget *parent) : FormBase(parent)
     Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Töröl"), GroupBox1);
     Button2 = namedButton(QStringLiteral("Button2"), QStringLiteral("Nyomtat"), GroupBox1);
 
-    GroupBox2 = new QGroupBox(QStringLiteral(" Hétvége"), GroupBox1);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    DBGrid2 = new DataGrid(GroupBox2);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setAccessibleName(GroupBox2->title());
+    GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Hétvége"), GroupBox1);
+    DBGrid2 = namedGrid(QStringLiteral("DBGrid2"), GroupBox2->title(), GroupBox2);
     auto *listLayout = new QVBoxLayout(GroupBox2);
     listLayout->addWidget(DBGrid2);
 
@@ -77,9 +73,7 @@ TForm30::TForm30(QWidget *parent) : FormBase(parent)
     groupLayout->addLayout(left);
     groupLayout->addWidget(GroupBox2, 1);
 
-    DBGrid1 = new DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setAccessibleName(QStringLiteral("Vágásra váró beszállítások"));
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágásra váró beszállítások"), this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
