@@ -8,10 +8,10 @@
 #include "app/mail_export/spreadsheet_export.h"
 #include "app/sql.h"
 #include "app/text_table_model.h"
+#include "support/bench_setup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,17 +26,6 @@ const QString kStatement = QStringLiteral("SELECT * FROM beszallitasok ORDER BY 
 constexpr int kRuns = 3;
 constexpr double kTargetSeconds = 3.0;
 constexpr double kTargetRatio = 3.0;
-
-ConnectionParams params()
-{
-    ConnectionParams p;
-    p.host = qEnvironmentVariable("VP_TEST_DB_HOST");
-    p.port = qEnvironmentVariable("VP_TEST_DB_PORT");
-    p.user = qEnvironmentVariable("VP_TEST_DB_USER");
-    p.password = qEnvironmentVariable("VP_TEST_DB_PASSWORD");
-    p.database = qEnvironmentVariable("VP_BENCH_DB");
-    return p;
-}
 
 // The median of kRuns timings of run, in seconds.
 double median(const std::function<void()> &run)
@@ -89,7 +78,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     try {
-        const ConnectionParams p = params();
+        const ConnectionParams p = BenchSetup::params();
         Database::open(p);
         Sql shape(kStatement);
         shape.exec();
@@ -98,10 +87,7 @@ int main(int argc, char **argv)
             ++rowCount;
         std::printf("statement: %s\nrows: %lld, columns: %d\n", qPrintable(kStatement), rowCount,
                     shape.columnCount());
-        // Other work on the machine slows every figure; the load says how quiet it was.
-        QFile load(QStringLiteral("/proc/loadavg"));
-        if (load.open(QIODevice::ReadOnly))
-            std::printf("load average: %s\n", load.readLine().trimmed().constData());
+        BenchSetup::printMachineLoad();
         std::printf("\n");
 
         TextTableModel grid;

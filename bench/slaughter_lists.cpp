@@ -14,10 +14,10 @@
 #include "production/slaughter_tracking.h"
 #include "production/slaughter_tracking_data.h"
 #include "production/weekend_carryover.h"
+#include "support/bench_setup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -109,16 +109,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ConnectionParams p;
-    p.host = qEnvironmentVariable("VP_TEST_DB_HOST");
-    p.port = qEnvironmentVariable("VP_TEST_DB_PORT");
-    p.user = qEnvironmentVariable("VP_TEST_DB_USER");
-    p.password = qEnvironmentVariable("VP_TEST_DB_PASSWORD");
-    p.database = qEnvironmentVariable("VP_BENCH_DB");
-    Database::open(p);
-    QFile load(QStringLiteral("/proc/loadavg"));
-    if (load.open(QIODevice::ReadOnly))
-        std::printf("machine load (1, 5, 15 min): %s", load.readLine().constData());
+    Database::open(BenchSetup::params());
+    BenchSetup::printMachineLoad();
     std::printf("deliveries: %s, batches: %s\n\n", qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM beszallitasok"))),
                 qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas"))));
 
