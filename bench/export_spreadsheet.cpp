@@ -48,10 +48,10 @@ void clientDump(const ConnectionParams &p, const QString &file)
     env.insert(QStringLiteral("MYSQL_PWD"), p.password);
     client.setProcessEnvironment(env);
     client.setStandardOutputFile(file);
-    client.start(QStringLiteral("mariadb"), {QStringLiteral("--batch"), QStringLiteral("--host=") + p.host,
-                                             QStringLiteral("--port=") + p.port, QStringLiteral("--user=") + p.user,
-                                             QStringLiteral("--database=") + p.database,
-                                             QStringLiteral("--execute=") + kStatement});
+    client.start(QStringLiteral("mariadb"),
+                 {QStringLiteral("--batch"), QStringLiteral("--host=") + p.host, QStringLiteral("--port=") + p.port,
+                  QStringLiteral("--user=") + p.user, QStringLiteral("--database=") + p.database,
+                  QStringLiteral("--execute=") + kStatement});
     if (!client.waitForFinished(120000) || client.exitCode() != 0)
         throw AppError(QStringLiteral("mariadb --batch failed"), QString::fromUtf8(client.readAllStandardError()));
 }
@@ -85,8 +85,7 @@ int main(int argc, char **argv)
         qint64 rowCount = 0;
         while (shape.next())
             ++rowCount;
-        std::printf("statement: %s\nrows: %lld, columns: %d\n", qPrintable(kStatement), rowCount,
-                    shape.columnCount());
+        std::printf("statement: %s\nrows: %lld, columns: %d\n", qPrintable(kStatement), rowCount, shape.columnCount());
         BenchSetup::printMachineLoad();
         std::printf("\n");
 
@@ -110,8 +109,7 @@ int main(int argc, char **argv)
 
         bool met = true;
         std::printf("%-22s %8s %8s %10s\n", "median of 3 runs", "seconds", "ratio", "file size");
-        std::printf("%-22s %8.3f %8s %9.1fM\n", "mariadb --batch", client, "1.00",
-                    QFileInfo(dump).size() / 1048576.0);
+        std::printf("%-22s %8.3f %8s %9.1fM\n", "mariadb --batch", client, "1.00", QFileInfo(dump).size() / 1048576.0);
         for (const auto &[name, run, file] : cases) {
             const double seconds = median(run);
             const double ratio = seconds / client;

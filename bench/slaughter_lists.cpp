@@ -59,9 +59,10 @@ Steps measureSteps(const std::function<Sql()> &run)
     });
     DataGrid grid;
     s.model = medianMs([&] {
-        Sql q = run();
-        grid.load(q);
-    }) - s.statement;
+                  Sql q = run();
+                  grid.load(q);
+              }) -
+              s.statement;
     s.rows = grid.rows()->rowCount();
     s.fitting = medianMs([&] { grid.fitColumns(); });
     return s;
@@ -111,7 +112,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Database::open(BenchSetup::params());
     BenchSetup::printMachineLoad();
-    std::printf("deliveries: %s, batches: %s\n\n", qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM beszallitasok"))),
+    std::printf("deliveries: %s, batches: %s\n\n",
+                qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM beszallitasok"))),
                 qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas"))));
 
     struct Case
@@ -143,6 +145,7 @@ int main(int argc, char **argv)
     std::printf("| shown ms | first rows painted ms | all %d rows, columns fitted ms |\n|---|---|---|\n", all.rows);
     std::printf("| %.1f | %.1f | %.1f |\n", tracking.shown, tracking.firstRows, tracking.allRows);
     met = met && tracking.firstRows < kTargetMs;
-    std::printf("\ntarget: every form shown with its first rows under %.0f ms: %s\n", kTargetMs, met ? "met" : "MISSED");
+    std::printf("\ntarget: every form shown with its first rows under %.0f ms: %s\n", kTargetMs,
+                met ? "met" : "MISSED");
     return met ? 0 : 1;
 }

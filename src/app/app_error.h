@@ -10,8 +10,7 @@ class AppError : public std::exception
 public:
     explicit AppError(QString message, QString detail = QString())
         : m_message(std::move(message)), m_detail(std::move(detail)), m_utf8(text().toUtf8())
-    {
-    }
+    {}
 
     const QString &message() const { return m_message; }
     const QString &detail() const { return m_detail; }

@@ -9,9 +9,9 @@ namespace AppPaths {
 QString baseDir();
 void setBaseDir(const QString &dir);
 
-QString configFile();     // baseDir() + "config.ini"
-QString templatesDir();   // baseDir() + "templates/"
-QString updateDir();      // baseDir() + "Update/"
+QString configFile();   // baseDir() + "config.ini"
+QString templatesDir(); // baseDir() + "templates/"
+QString updateDir();    // baseDir() + "Update/"
 
 // A file the user or a setting names by a bare file name stays in its folder: separators and ".."
 // are replaced, so "../x" or "a/b" cannot point elsewhere.

@@ -5,8 +5,8 @@
 #include "app/passwords.h"
 #include "app/printing/render_command.h"
 #include "app/schema_migrator.h"
-#include "app/sql.h"
 #include "app/settings.h"
+#include "app/sql.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,10 +19,7 @@
 
 namespace {
 
-void printLine(FILE *to, const QString &text)
-{
-    std::fputs((text + QLatin1Char('\n')).toUtf8().constData(), to);
-}
+void printLine(FILE *to, const QString &text) { std::fputs((text + QLatin1Char('\n')).toUtf8().constData(), to); }
 
 // vezerlopult --migrate DBDIR [--user NAME]
 // Connects as config.ini says, or as NAME with the password read from the first line of standard input
@@ -102,8 +99,8 @@ int setPassword(const QStringList &args)
                 .bind(QStringLiteral("plevel"), level)
                 .bind(QStringLiteral("puser"), user)
                 .exec();
-        printLine(stdout, exists ? QStringLiteral("A jelszó beállítva: ") + user
-                                 : QStringLiteral("Új felhasználó: ") + user);
+        printLine(stdout,
+                  exists ? QStringLiteral("A jelszó beállítva: ") + user : QStringLiteral("Új felhasználó: ") + user);
         return 0;
     } catch (const AppError &e) {
         Passwords::wipe(password);

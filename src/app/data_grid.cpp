@@ -32,7 +32,8 @@ DataGrid::DataGrid(QWidget *parent)
     connect(m_reader, &RowReader::rowsRead, this, [this](const QVector<QString> &cells, const QVector<int> &widest) {
         const bool first = m_model->rowCount() == 0;
         const qsizetype columns = std::max(1, m_model->columnCount());
-        m_progress->setText(QStringLiteral("Betöltés folyamatban: %1 sor").arg(m_model->rowCount() + cells.size() / columns));
+        m_progress->setText(
+            QStringLiteral("Betöltés folyamatban: %1 sor").arg(m_model->rowCount() + cells.size() / columns));
         placeProgress();
         m_model->append(cells);
         m_widest = widest;

@@ -14,9 +14,9 @@ const QString kSharedName = QStringLiteral("ZCon");
 
 // Strict mode keeps a bad count out of an integer column; ONLY_FULL_GROUP_BY is left out because the
 // statistics run aggregates beside plain columns, as MariaDB's default does.
-const QString kSqlMode = QStringLiteral(
-    "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
-    "NO_ZERO_IN_DATE,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION'");
+const QString kSqlMode =
+    QStringLiteral("SET SESSION sql_mode = 'STRICT_TRANS_TABLES,STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
+                   "NO_ZERO_IN_DATE,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION'");
 
 int checkedPort(const QString &text)
 {
@@ -114,12 +114,10 @@ ConnectionParams sharedParams() { return openedWith(); }
 
 void applySessionSettings(QSqlDatabase &db)
 {
-    for (const QString &statement :
-         {QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_hungarian_ci"), kSqlMode}) {
+    for (const QString &statement : {QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_hungarian_ci"), kSqlMode}) {
         QSqlQuery q(db);
         if (!q.exec(statement))
-            throw AppError(QStringLiteral("Az adatbázis munkamenet beállítása nem sikerült."),
-                           q.lastError().text());
+            throw AppError(QStringLiteral("Az adatbázis munkamenet beállítása nem sikerült."), q.lastError().text());
     }
 }
 

@@ -97,9 +97,9 @@ QLabel *FormBase::makeTitlePanel(const QString &objectName)
     f.setPointSizeF(f.pointSizeF() * 1.35);
     m_titlePanel->setFont(f);
     m_titlePanel->setAutoFillBackground(true);
-    m_titlePanel->setStyleSheet(QStringLiteral(
-        "QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f5d8a, stop:1 #1d3f63);"
-        " color: white; border: 1px solid #16324f; padding: 4px; }"));
+    m_titlePanel->setStyleSheet(
+        QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f5d8a, stop:1 #1d3f63);"
+                       " color: white; border: 1px solid #16324f; padding: 4px; }"));
     return m_titlePanel;
 }
 

@@ -31,7 +31,8 @@ FormBase *perPress(QPointer<Form> &variable)
 // showings. Add a row when a form exists.
 const std::vector<FormEntry> kForms = {
     {"SpkLargeButton12", [](QWidget *) { return perPress(Form10); }, "Bárca rögzítés", " -= Bárca rögzítés =- ", true},
-    {"SpkLargeButton15", [](QWidget *) { return perPress(Form16); }, "Vágás rögzítése", " -= Vágás rögzítése =- ", true},
+    {"SpkLargeButton15", [](QWidget *) { return perPress(Form16); }, "Vágás rögzítése", " -= Vágás rögzítése =- ",
+     true},
     {"SpkLargeButton16", [](QWidget *) { return perPress(Form17); }, "Vágásra adás nyomonkövetés",
      " -= Vágásra adás nyomonkövetés =- ", true},
     {"SpkLargeButton18", [](QWidget *) { return perPress(Form18); }, "Listák", " -= VágásListák =- ", true},

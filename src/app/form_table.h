@@ -8,10 +8,10 @@ class QWidget;
 
 struct FormEntry
 {
-    const char *button;    // SpkLargeButton12, BitBtn1, Button1
+    const char *button;                       // SpkLargeButton12, BitBtn1, Button1
     FormBase *(*open)(QWidget *controlPanel); // a new instance, or the one made at start-up
-    const char *caption;   // window caption; nullptr leaves the form's own
-    const char *title;     // title panel caption; nullptr when the form has none
+    const char *caption;                      // window caption; nullptr leaves the form's own
+    const char *title;                        // title panel caption; nullptr when the form has none
     bool modal;
 };
 

@@ -13,10 +13,7 @@ bool sectionName(const QString &line, QString *name)
     return true;
 }
 
-bool isComment(const QString &line)
-{
-    return line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'));
-}
+bool isComment(const QString &line) { return line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')); }
 } // namespace
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) { load(); }
@@ -32,7 +29,7 @@ void IniFile::load()
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     m_eol = text.contains(QStringLiteral("\r\n")) || !text.contains(QLatin1Char('\n')) ? QStringLiteral("\r\n")
-                                                                                      : QStringLiteral("\n");
+                                                                                       : QStringLiteral("\n");
     m_lines = text.split(QLatin1Char('\n'));
     for (QString &line : m_lines)
         if (line.endsWith(QLatin1Char('\r')))

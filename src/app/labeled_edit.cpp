@@ -1,8 +1,8 @@
 #include "app/labeled_edit.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QValidator>
-#include <QBoxLayout>
 
 namespace {
 

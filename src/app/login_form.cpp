@@ -157,8 +157,8 @@ void TForm21::showPhoto(const QString &user)
     QPixmap photo;
     const QString base = Settings::dashboardUrl();
     if (!base.isEmpty() && !user.isEmpty())
-        photo.loadFromData(Http::fetch(base + QString::fromLatin1(QUrl::toPercentEncoding(user)) +
-                                       QStringLiteral(".jpg")));
+        photo.loadFromData(
+            Http::fetch(base + QString::fromLatin1(QUrl::toPercentEncoding(user)) + QStringLiteral(".jpg")));
     Image2->setPixmap(photo.isNull() ? noPhoto(Image2->size()) : photo);
 }
 

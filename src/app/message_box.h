@@ -10,8 +10,8 @@ namespace MessageBox {
 // The title every message box carries ("Veltamar Kft. - Vezérlőpult").
 QString title();
 
-void show(QWidget *parent, const QString &text);   // a plain notice with "OK"
-void error(QWidget *parent, const QString &text);  // the standard error dialog
+void show(QWidget *parent, const QString &text);    // a plain notice with "OK"
+void error(QWidget *parent, const QString &text);   // the standard error dialog
 bool confirm(QWidget *parent, const QString &text); // "Igen" / "Nem"; true for "Igen"
 
 } // namespace MessageBox

@@ -36,7 +36,8 @@ bool matches(const QString &stored, const QByteArray &typed)
         return crypto_pwhash_str_verify(h.constData(), typed.constData(), quint64(typed.size())) == 0;
     }
     QByteArray clear = stored.toUtf8();
-    const bool same = clear.size() == typed.size() && sodium_memcmp(clear.constData(), typed.constData(), size_t(clear.size())) == 0;
+    const bool same =
+        clear.size() == typed.size() && sodium_memcmp(clear.constData(), typed.constData(), size_t(clear.size())) == 0;
     wipe(clear);
     return same;
 }

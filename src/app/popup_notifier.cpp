@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 PopupNotifier::PopupNotifier(QWidget *parent)
-    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_title(new QLabel(this)), m_text(new QLabel(this))
+    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_title(new QLabel(this)),
+      m_text(new QLabel(this))
 {
     setObjectName(QStringLiteral("PopupNotifier1"));
     setFrameShape(QFrame::Box);

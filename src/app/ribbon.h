@@ -29,7 +29,7 @@ public:
     bool isPaneVisible(const QString &name) const; // its own state, not its tab's
     void selectTab(const QString &name);
     QString selectedTab() const;
-    QStringList tabNames() const;      // in ribbon order
+    QStringList tabNames() const; // in ribbon order
     QStringList visibleTabCaptions() const;
     QString tabCaption(const QString &name) const;
     QStringList paneNames(const QString &tab) const;

@@ -103,50 +103,50 @@ void RowReader::start(Statement statement, const QFont &cellFont, const QFont &t
             },
             Qt::QueuedConnection);
     };
-    ReaderThread::post([statement = std::move(statement), params = Database::sharedParams(), cellFont, titleFont,
-                        cancelled, deliver] {
-        if (*cancelled)
-            return;
-        try {
-            Sql query = statement(ReaderThread::connection(params));
-            const QStringList columns = query.columnNames();
-            QVector<bool> numeric;
-            for (int c = 0; c < columns.size(); ++c)
-                numeric.append(query.isNumericColumn(c));
-            deliver([columns, numeric](RowReader *r) { emit r->started(columns, numeric); });
-            ColumnWidths widths(cellFont, titleFont, columns);
-            QVector<QString> cells;
-            int batch = kFirstBatch;
-            const auto handOver = [&] {
-                widths.add(cells);
-                deliver([cells, widest = widths.widest()](RowReader *r) { emit r->rowsRead(cells, widest); });
-                cells.clear();
-            };
-            while (!*cancelled && query.next()) {
-                for (int c = 0; c < columns.size(); ++c)
-                    cells.append(query.text(c));
-                if (cells.size() == qsizetype(batch) * columns.size()) {
-                    handOver();
-                    batch = kBatch;
-                }
-            }
+    ReaderThread::post(
+        [statement = std::move(statement), params = Database::sharedParams(), cellFont, titleFont, cancelled, deliver] {
             if (*cancelled)
                 return;
-            handOver();
-            deliver([](RowReader *r) {
-                r->m_cancelled.reset();
-                emit r->finished();
-            });
-        } catch (const AppError &e) {
-            deliver([e](RowReader *r) {
-                r->m_cancelled.reset();
-                emit r->failed(e.message(), e.detail());
-            });
-        } catch (const std::exception &e) {
-            deliver([what = QString::fromUtf8(e.what())](RowReader *r) {
-                r->m_cancelled.reset();
-                emit r->failed(QStringLiteral("Váratlan hiba történt."), what);
-            });
-        }
-    });
+            try {
+                Sql query = statement(ReaderThread::connection(params));
+                const QStringList columns = query.columnNames();
+                QVector<bool> numeric;
+                for (int c = 0; c < columns.size(); ++c)
+                    numeric.append(query.isNumericColumn(c));
+                deliver([columns, numeric](RowReader *r) { emit r->started(columns, numeric); });
+                ColumnWidths widths(cellFont, titleFont, columns);
+                QVector<QString> cells;
+                int batch = kFirstBatch;
+                const auto handOver = [&] {
+                    widths.add(cells);
+                    deliver([cells, widest = widths.widest()](RowReader *r) { emit r->rowsRead(cells, widest); });
+                    cells.clear();
+                };
+                while (!*cancelled && query.next()) {
+                    for (int c = 0; c < columns.size(); ++c)
+                        cells.append(query.text(c));
+                    if (cells.size() == qsizetype(batch) * columns.size()) {
+                        handOver();
+                        batch = kBatch;
+                    }
+                }
+                if (*cancelled)
+                    return;
+                handOver();
+                deliver([](RowReader *r) {
+                    r->m_cancelled.reset();
+                    emit r->finished();
+                });
+            } catch (const AppError &e) {
+                deliver([e](RowReader *r) {
+                    r->m_cancelled.reset();
+                    emit r->failed(e.message(), e.detail());
+                });
+            } catch (const std::exception &e) {
+                deliver([what = QString::fromUtf8(e.what())](RowReader *r) {
+                    r->m_cancelled.reset();
+                    emit r->failed(QStringLiteral("Váratlan hiba történt."), what);
+                });
+            }
+        });
 }

@@ -117,8 +117,7 @@ QStringList splitStatements(const QString &script)
         if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
             quote = c;
             current += c;
-        } else if ((c == QLatin1Char('-') && next == QLatin1Char('-') &&
-                    (i + 2 >= n || script.at(i + 2).isSpace())) ||
+        } else if ((c == QLatin1Char('-') && next == QLatin1Char('-') && (i + 2 >= n || script.at(i + 2).isSpace())) ||
                    c == QLatin1Char('#')) {
             while (i < n && script.at(i) != QLatin1Char('\n'))
                 ++i;

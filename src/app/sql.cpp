@@ -37,8 +37,7 @@ bool connectionLost(const QSqlError &error)
 
 } // namespace
 
-Sql::Sql(QString statement, QSqlDatabase db)
-    : m_statement(std::move(statement)), m_db(orShared(db)), m_query(m_db)
+Sql::Sql(QString statement, QSqlDatabase db) : m_statement(std::move(statement)), m_db(orShared(db)), m_query(m_db)
 {
     m_query.setForwardOnly(true);
     m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);

@@ -38,8 +38,8 @@ void reportWindows(const QString &screenshotDir)
         if (!w->isVisible() || qobject_cast<QMessageBox *>(w))
             continue;
         print(QStringLiteral("window: %1 | %2 | %3")
-                  .arg(w->objectName(), w->windowTitle(), w->isEnabled() ? QStringLiteral("enabled")
-                                                                         : QStringLiteral("disabled")));
+                  .arg(w->objectName(), w->windowTitle(),
+                       w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")));
         if (!screenshotDir.isEmpty()) {
             QDir().mkpath(screenshotDir);
             w->grab().save(QDir(screenshotDir).filePath(w->objectName() + QStringLiteral(".png")));

@@ -27,12 +27,12 @@ class TForm24 : public FormBase
 public:
     explicit TForm24(QWidget *parent = nullptr);
 
-    void Timer1Timer();       // one second of the countdown; the pending list reloads after 121 ticks
-    void Button1Click();      // "Frissít...": reload now and restart the countdown
-    void DBGrid1CellClick();  // choosing a delivery, with the mouse or the keyboard alike
-    void BitBtn2Click();      // "Rögzít" (and Enter in "Kiadható: "): adds the line to the list
-    void BitBtn3Click();      // "Törlés": empties the list for every workstation
-    void BitBtn1Click();      // "Nyomtat": "kobzas.lrf", or "ukobzas.lrf" while the total shows "0"
+    void Timer1Timer();      // one second of the countdown; the pending list reloads after 121 ticks
+    void Button1Click();     // "Frissít...": reload now and restart the countdown
+    void DBGrid1CellClick(); // choosing a delivery, with the mouse or the keyboard alike
+    void BitBtn2Click();     // "Rögzít" (and Enter in "Kiadható: "): adds the line to the list
+    void BitBtn3Click();     // "Törlés": empties the list for every workstation
+    void BitBtn1Click();     // "Nyomtat": "kobzas.lrf", or "ukobzas.lrf" while the total shows "0"
 
     int countdown() const { return m_countdown; }
     const SerialNumbers &serialNumbers() const { return m_serials; }

@@ -18,15 +18,15 @@ QString handedOverCount(const QString &sorszIntra, QSqlDatabase db = QSqlDatabas
 // One batch handed over to slaughter, every value as the form holds it.
 struct Batch
 {
-    QString datum;      // day of slaughter, "YYYY-MM-DD"
+    QString datum; // day of slaughter, "YYYY-MM-DD"
     QString kod;
     QString sorszIntra; // the delivery's identifier
     QString tenyeszet;
     QString cim;
-    QString db;         // animals in the batch
-    QString bdatum;     // the delivery's day of arrival
+    QString db;     // animals in the batch
+    QString bdatum; // the delivery's day of arrival
     QString szallas;
-    QString sorszam;    // "first - last" serial range
+    QString sorszam; // "first - last" serial range
     QString bervagas;
 };
 

@@ -128,7 +128,7 @@ void TForm27::showDelivery(const DataGrid &deliveries)
     Label8->setText(v("tenyeszet"));
     Label10->setText(v("cim"));
     const QString orszag = v("orszag");
-    Label25->setText(orszag == QLatin1String("K") ? QStringLiteral("Külföld")
+    Label25->setText(orszag == QLatin1String("K")   ? QStringLiteral("Külföld")
                      : orszag == QLatin1String("B") ? QStringLiteral("Belföld")
                                                     : QString());
     Label12->setText(v("db"));

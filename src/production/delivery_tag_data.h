@@ -11,8 +11,8 @@ namespace DeliveryTagData {
 // "N" for a new delivery and intrakabo repeats sorszIntra.
 struct NewDelivery
 {
-    QString datum, ora, tenyeszet, cim, rendszam, pot, db, bervagas, kod, sorszIntra, szallas, integrator,
-        orszag, ht, kg, megye, fert, tkod, bizt, okod, kitkod, kidatum, impszall, nemjel;
+    QString datum, ora, tenyeszet, cim, rendszam, pot, db, bervagas, kod, sorszIntra, szallas, integrator, orszag, ht,
+        kg, megye, fert, tkod, bizt, okod, kitkod, kidatum, impszall, nemjel;
 
     bool operator==(const NewDelivery &) const = default;
 };

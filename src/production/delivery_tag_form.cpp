@@ -148,8 +148,8 @@ void TForm10::buildControls()
     ComboBox4->addItems({QStringLiteral("BEJELENTES"), QStringLiteral("MODOSITAS"), QStringLiteral("TORLES")});
     Label5 = captionLabel(QStringLiteral("Label5"), QStringLiteral("Bizonylattípus:"), ComboBox4, g);
     ComboBox5 = comboBox(g, "ComboBox5", true);
-    ComboBox5->addItems({QStringLiteral("HU"), QStringLiteral("SK"), QStringLiteral("HR"), QStringLiteral("RO"),
-                         QStringLiteral("PL")});
+    ComboBox5->addItems(
+        {QStringLiteral("HU"), QStringLiteral("SK"), QStringLiteral("HR"), QStringLiteral("RO"), QStringLiteral("PL")});
     Label6 = captionLabel(QStringLiteral("Label6"), QStringLiteral("Országkód:"), ComboBox5, g);
     LabeledEdit12 = new LabeledEdit(QStringLiteral("LabeledEdit12"), QStringLiteral("Tenyészetkód:"), g);
     DateTimePicker2 = datePicker(QStringLiteral("DateTimePicker2"), g, QStringLiteral("yyyy-MM-dd"));

@@ -21,7 +21,8 @@ void TForm11::fill(const DeliveryTag &tag)
     m_layout.setText(QStringLiteral("RLLabel47"), tag.integrator);
     m_layout.setText(QStringLiteral("RLLabel43"), tag.vetCertificate);
     m_layout.setText(QStringLiteral("RLLabel45"), tag.truckPlate + QStringLiteral(" / ") + tag.trailerPlate);
-    m_layout.setText(QStringLiteral("RLLabel13"), tag.foreign ? QStringLiteral("INTRA.EU.") : QStringLiteral("Sorszám:"));
+    m_layout.setText(QStringLiteral("RLLabel13"),
+                     tag.foreign ? QStringLiteral("INTRA.EU.") : QStringLiteral("Sorszám:"));
     m_layout.setVisible(QStringLiteral("RLLabel42"), !tag.foreign);
     m_layout.setVisible(QStringLiteral("RLLabel43"), !tag.foreign);
     m_layout.setText(QStringLiteral("RLLabel18"), tag.count);
@@ -30,7 +31,8 @@ void TForm11::fill(const DeliveryTag &tag)
     m_layout.setText(QStringLiteral("RLLabel22"), TextValues::shortDate(tag.arrival) + QStringLiteral(" nap"));
     m_layout.setText(QStringLiteral("RLLabel23"), QString::number(tag.hour) + QStringLiteral(" óra"));
     m_layout.setText(QStringLiteral("PlantAddress"),
-                     QStringLiteral("Veltamar Kft. ") + Settings::value(QStringLiteral("plant"), QStringLiteral("postal_address")));
+                     QStringLiteral("Veltamar Kft. ") +
+                         Settings::value(QStringLiteral("plant"), QStringLiteral("postal_address")));
 }
 
 void TForm11::print(const DeliveryTag &tag)

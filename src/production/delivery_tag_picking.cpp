@@ -20,8 +20,7 @@ const QString kIntra = QStringLiteral("INTRA.EU.");
 
 } // namespace
 
-void TForm10::fillSupplier(const QString &kod, const QString &beszallito, const QString &helyseg,
-                           const QString &megye)
+void TForm10::fillSupplier(const QString &kod, const QString &beszallito, const QString &helyseg, const QString &megye)
 {
     LabeledEdit1->setText(kod);
     LabeledEdit2->setText(beszallito);
@@ -132,6 +131,9 @@ void TForm10::CheckBox4Click()
     LabeledEdit7->setText(kWhiteMeatMixed);
 }
 
-void TForm10::appendPen(int pen) { LabeledEdit8->setText(LabeledEdit8->text() + QLatin1Char(' ') + QString::number(pen)); }
+void TForm10::appendPen(int pen)
+{
+    LabeledEdit8->setText(LabeledEdit8->text() + QLatin1Char(' ') + QString::number(pen));
+}
 
 void TForm10::BitBtn2Click() { LabeledEdit8->clear(); }

@@ -151,8 +151,8 @@ void TForm10::BitBtn1Click()
 // the receiving holding, the infected-area box and the description presets.
 void TForm10::clearForNextDelivery()
 {
-    const QList<QLineEdit *> emptied{Edit1,         LabeledEdit1, LabeledEdit2,  LabeledEdit3,  LabeledEdit10,
-                                     LabeledEdit4,  LabeledEdit8, LabeledEdit6,  LabeledEdit5,  LabeledEdit9,
+    const QList<QLineEdit *> emptied{Edit1,         LabeledEdit1,  LabeledEdit2, LabeledEdit3, LabeledEdit10,
+                                     LabeledEdit4,  LabeledEdit8,  LabeledEdit6, LabeledEdit5, LabeledEdit9,
                                      LabeledEdit12, LabeledEdit14, LabeledEdit7};
     for (QLineEdit *edit : emptied)
         edit->clear();

@@ -77,8 +77,8 @@ TForm35::TForm35(QWidget *parent) : FormBase(parent)
 
 void TForm35::emptyEdits()
 {
-    for (LabeledEdit *edit : {LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4, LabeledEdit5, LabeledEdit6,
-                              LabeledEdit7})
+    for (LabeledEdit *edit :
+         {LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4, LabeledEdit5, LabeledEdit6, LabeledEdit7})
         edit->clear();
 }
 

@@ -184,7 +184,8 @@ void TForm18::printList(const QString &templateName, QPushButton *print)
 
 void TForm18::BitBtn4Click()
 {
-    printList(CheckBox1->isChecked() ? QStringLiteral("orvosinapivagas.lrf") : QStringLiteral("napivagas.lrf"), BitBtn4);
+    printList(CheckBox1->isChecked() ? QStringLiteral("orvosinapivagas.lrf") : QStringLiteral("napivagas.lrf"),
+              BitBtn4);
 }
 
 void TForm18::BitBtn5Click()
@@ -195,7 +196,8 @@ void TForm18::BitBtn5Click()
 
 void TForm18::BitBtn6Click()
 {
-    printList(CheckBox3->isChecked() ? QStringLiteral("evesosszvagas.lrf") : QStringLiteral("evesteteles.lrf"), BitBtn6);
+    printList(CheckBox3->isChecked() ? QStringLiteral("evesosszvagas.lrf") : QStringLiteral("evesteteles.lrf"),
+              BitBtn6);
 }
 
 void TForm18::Button2Click() { printList(QStringLiteral("evesnaponta.lrf"), Button2); }

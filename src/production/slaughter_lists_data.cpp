@@ -14,7 +14,8 @@ QString rowsStatement(List list)
         return QStringLiteral("Select datum,kod,sorsz_intra,tenyeszet,cim,db from vagas WHERE datum like :pdatum "
                               "ORDER BY ID ASC");
     case List::MonthPerDay:
-        return QStringLiteral("Select datum,SUM(db) from vagas WHERE datum like :pdatum GROUP By datum ORDER BY ID ASC");
+        return QStringLiteral(
+            "Select datum,SUM(db) from vagas WHERE datum like :pdatum GROUP By datum ORDER BY ID ASC");
     case List::YearItems:
         return QStringLiteral("Select datum,bdatum,kod,sorsz_intra,tenyeszet,cim,db,szallas from vagas "
                               "WHERE datum like :pdatum ORDER BY datum ASC");

@@ -29,7 +29,8 @@ TForm16::TForm16(QWidget *parent) : FormBase(parent)
     GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral("Vágási adatok: "), this);
 
     DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), GroupBox1);
-    StaticText1 = captionLabel(QStringLiteral("StaticText1"), QStringLiteral("Vágás ideje: "), DateTimePicker1, GroupBox1);
+    StaticText1 =
+        captionLabel(QStringLiteral("StaticText1"), QStringLiteral("Vágás ideje: "), DateTimePicker1, GroupBox1);
     FormStyle::setTextColor(StaticText1, FormStyle::red);
     FormStyle::scaleFont(StaticText1, 1.1, true);
 
@@ -132,7 +133,7 @@ void TForm16::FormCreate()
     m_serials.restart();
     enableEntry(false);
     for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit2, Edit1, LabeledEdit1, LabeledEdit2, LabeledEdit5,
-                         LabeledEdit6, LabeledEdit8, LabeledEdit9})
+                                                           LabeledEdit6, LabeledEdit8, LabeledEdit9})
         e->clear();
     Label4->setText(QStringLiteral("nev"));
     Label4->setVisible(false);
@@ -240,9 +241,9 @@ void TForm16::BitBtn1Click()
     Label3->setText(QString::number(m_dailyCount));
     if (marked)
         loadPending();
-    for (QLineEdit *e : std::initializer_list<QLineEdit *>{LabeledEdit4, Edit2, Edit1, LabeledEdit1, LabeledEdit2,
-                         LabeledEdit5, LabeledEdit6, LabeledEdit7, LabeledEdit8,
-                         LabeledEdit9})
+    for (QLineEdit *e :
+         std::initializer_list<QLineEdit *>{LabeledEdit4, Edit2, Edit1, LabeledEdit1, LabeledEdit2, LabeledEdit5,
+                                            LabeledEdit6, LabeledEdit7, LabeledEdit8, LabeledEdit9})
         e->clear();
     Label4->setVisible(false);
     Label4->setText(QStringLiteral("nev"));

@@ -112,16 +112,14 @@ void TForm17::DBGrid1CellClick()
 
 void TForm17::BitBtn3Click()
 {
-    DBGrid1->loadInBackground([id = LabeledEdit1->text()](QSqlDatabase db) {
-        return SlaughterTrackingData::deliveriesWithId(id, db);
-    });
+    DBGrid1->loadInBackground(
+        [id = LabeledEdit1->text()](QSqlDatabase db) { return SlaughterTrackingData::deliveriesWithId(id, db); });
 }
 
 void TForm17::BitBtn2Click()
 {
-    DBGrid1->loadInBackground([day = LabeledEdit2->text()](QSqlDatabase db) {
-        return SlaughterTrackingData::deliveriesOfDay(day, db);
-    });
+    DBGrid1->loadInBackground(
+        [day = LabeledEdit2->text()](QSqlDatabase db) { return SlaughterTrackingData::deliveriesOfDay(day, db); });
 }
 
 void TForm17::BitBtn4Click()

@@ -29,20 +29,32 @@ namespace {
 
 const QStringList &counties()
 {
-    static const QStringList list{
-        QStringLiteral("Bács-Kiskun"),       QStringLiteral("Baranya"),
-        QStringLiteral("Békés"),             QStringLiteral("Borsod-Abaúj-Zemplén"),
-        QStringLiteral("Budapest"),          QStringLiteral("Csongrád-Csanád"),
-        QStringLiteral("Fejér"),             QStringLiteral("Győr-Moson-Sopron"),
-        QStringLiteral("Hajdú-Bihar"),       QStringLiteral("Heves"),
-        QStringLiteral("Jász-Nagykun-Szolnok"), QStringLiteral("Komárom-Esztergom"),
-        QStringLiteral("Nógrád"),            QStringLiteral("Pest"),
-        QStringLiteral("Somogy"),            QStringLiteral("Szabolcs-Szatmár-Bereg"),
-        QStringLiteral("Tolna"),             QStringLiteral("Vas"),
-        QStringLiteral("Veszprém"),          QStringLiteral("Zala"),
-        QStringLiteral("SK"),                QStringLiteral("CZ"),
-        QStringLiteral("DE"),                QStringLiteral("PL"),
-        QStringLiteral("RO"),                QStringLiteral("HR")};
+    static const QStringList list{QStringLiteral("Bács-Kiskun"),
+                                  QStringLiteral("Baranya"),
+                                  QStringLiteral("Békés"),
+                                  QStringLiteral("Borsod-Abaúj-Zemplén"),
+                                  QStringLiteral("Budapest"),
+                                  QStringLiteral("Csongrád-Csanád"),
+                                  QStringLiteral("Fejér"),
+                                  QStringLiteral("Győr-Moson-Sopron"),
+                                  QStringLiteral("Hajdú-Bihar"),
+                                  QStringLiteral("Heves"),
+                                  QStringLiteral("Jász-Nagykun-Szolnok"),
+                                  QStringLiteral("Komárom-Esztergom"),
+                                  QStringLiteral("Nógrád"),
+                                  QStringLiteral("Pest"),
+                                  QStringLiteral("Somogy"),
+                                  QStringLiteral("Szabolcs-Szatmár-Bereg"),
+                                  QStringLiteral("Tolna"),
+                                  QStringLiteral("Vas"),
+                                  QStringLiteral("Veszprém"),
+                                  QStringLiteral("Zala"),
+                                  QStringLiteral("SK"),
+                                  QStringLiteral("CZ"),
+                                  QStringLiteral("DE"),
+                                  QStringLiteral("PL"),
+                                  QStringLiteral("RO"),
+                                  QStringLiteral("HR")};
     return list;
 }
 
@@ -202,18 +214,24 @@ void TForm20::reloadGrids()
 void TForm20::FormActivate()
 {
     reloadGrids();
-    for (LabeledEdit *edit : {LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4, LabeledEdit5, LabeledEdit6,
-                              LabeledEdit7})
+    for (LabeledEdit *edit :
+         {LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4, LabeledEdit5, LabeledEdit6, LabeledEdit7})
         edit->clear();
     ListView1->setRowCount(0);
 }
 
-void TForm20::Button1Click() { addSupplier(Register::Contract, LabeledEdit1, LabeledEdit2, LabeledEdit3, ComboBox1, DBGrid1); }
+void TForm20::Button1Click()
+{
+    addSupplier(Register::Contract, LabeledEdit1, LabeledEdit2, LabeledEdit3, ComboBox1, DBGrid1);
+}
 
-void TForm20::Button2Click() { addSupplier(Register::Own, LabeledEdit4, LabeledEdit5, LabeledEdit6, ComboBox2, DBGrid2); }
+void TForm20::Button2Click()
+{
+    addSupplier(Register::Own, LabeledEdit4, LabeledEdit5, LabeledEdit6, ComboBox2, DBGrid2);
+}
 
-void TForm20::addSupplier(Register reg, LabeledEdit *code, LabeledEdit *name, LabeledEdit *locality,
-                          QComboBox *county, DataGrid *grid)
+void TForm20::addSupplier(Register reg, LabeledEdit *code, LabeledEdit *name, LabeledEdit *locality, QComboBox *county,
+                          DataGrid *grid)
 {
     SupplierRegisters::add(reg, {code->text().trimmed(), name->text().trimmed(), locality->text().trimmed(),
                                  county->currentText().trimmed()});

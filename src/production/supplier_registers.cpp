@@ -15,11 +15,10 @@ QString listStatement(Register reg)
 
 QString insertStatement(Register reg)
 {
-    return reg == Register::Contract
-               ? QStringLiteral("INSERT INTO bervagas (kod, beszallito, helyseg, megye) "
-                                "VALUES (:pkod, :pbeszallito, :phelyseg, :pmegye)")
-               : QStringLiteral("INSERT INTO sajatvagas (kod, beszallito, helyseg, megye) "
-                                "VALUES (:pkod, :pbeszallito, :phelyseg, :pmegye)");
+    return reg == Register::Contract ? QStringLiteral("INSERT INTO bervagas (kod, beszallito, helyseg, megye) "
+                                                      "VALUES (:pkod, :pbeszallito, :phelyseg, :pmegye)")
+                                     : QStringLiteral("INSERT INTO sajatvagas (kod, beszallito, helyseg, megye) "
+                                                      "VALUES (:pkod, :pbeszallito, :phelyseg, :pmegye)");
 }
 
 } // namespace

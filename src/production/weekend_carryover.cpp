@@ -100,7 +100,7 @@ void TForm30::FormCreate()
 void TForm30::clearFields()
 {
     for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit2, Edit1, LabeledEdit1, LabeledEdit3, LabeledEdit4,
-                         LabeledEdit6, LabeledEdit9})
+                                                           LabeledEdit6, LabeledEdit9})
         e->clear();
 }
 
@@ -122,7 +122,8 @@ void TForm30::DBGrid1CellClick()
     const QString handedOver = Deliveries::handedOverCount(DBGrid1->current(QStringLiteral("sorsz_intra")));
     Edit2->setText(handedOver.isEmpty() ? QStringLiteral("0") : handedOver);
     bool ok1 = false, ok2 = false;
-    const qint64 remaining = TextValues::toWholeNumber(Edit1->text(), &ok1) - TextValues::toWholeNumber(Edit2->text(), &ok2);
+    const qint64 remaining =
+        TextValues::toWholeNumber(Edit1->text(), &ok1) - TextValues::toWholeNumber(Edit2->text(), &ok2);
     if (ok1 && ok2 && remaining > 0)
         LabeledEdit4->setText(QString::number(remaining));
 }

@@ -45,10 +45,12 @@ private slots:
     {
         auto form = panel(dashboard->baseUrl());
         Ribbon *r = form->ribbon();
-        QCOMPARE(r->tabNames(), (QStringList{"SpkTab1", "SpkTab2", "SpkTab10", "SpkTab5", "SpkTab3", "SpkTab4", "SpkTab12",
-                                             "SpkTab7", "SpkTab9", "SpkTab8", "SpkTab14", "SpkTab13", "SpkTab6", "SpkTab11"}));
+        QCOMPARE(r->tabNames(),
+                 (QStringList{"SpkTab1", "SpkTab2", "SpkTab10", "SpkTab5", "SpkTab3", "SpkTab4", "SpkTab12", "SpkTab7",
+                              "SpkTab9", "SpkTab8", "SpkTab14", "SpkTab13", "SpkTab6", "SpkTab11"}));
         QCOMPARE(r->tabCaption(QStringLiteral("SpkTab4")), QStringLiteral("Szállítólevél - Bárca"));
-        QCOMPARE(r->paneNames(QStringLiteral("SpkTab7")), (QStringList{"SpkPane15", "SpkPane16", "SpkPane18", "SpkPane27"}));
+        QCOMPARE(r->paneNames(QStringLiteral("SpkTab7")),
+                 (QStringList{"SpkPane15", "SpkPane16", "SpkPane18", "SpkPane27"}));
         QCOMPARE(r->paneCaption(QStringLiteral("SpkPane43")), QStringLiteral("NebiH"));
         QCOMPARE(r->paneCaption(QStringLiteral("SpkPane40")), QStringLiteral("2023"));
         QCOMPARE(r->button(QStringLiteral("SpkLargeButton30"))->text(), QStringLiteral("Vágási satisztika"));

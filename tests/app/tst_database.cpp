@@ -32,12 +32,23 @@ private slots:
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("empty port") << "" << "" << "sql_port";
-        QTest::newRow("port not a number") << "33o6" << "" << "sql_port";
-        QTest::newRow("port with blanks") << " 3306" << "" << "sql_port";
-        QTest::newRow("client library missing") << "3306" << "libmysql.dll" << "sql_lib";
-        QTest::newRow("client library outside the folder") << "3306" << "../libmariadb.so.3" << "sql_lib";
-        QTest::newRow("server down") << QString::number(unusedPort()) << "" << "Nem sikerült kapcsolódni";
+        QTest::newRow("empty port") << ""
+                                    << ""
+                                    << "sql_port";
+        QTest::newRow("port not a number") << "33o6"
+                                           << ""
+                                           << "sql_port";
+        QTest::newRow("port with blanks") << " 3306"
+                                          << ""
+                                          << "sql_port";
+        QTest::newRow("client library missing") << "3306"
+                                                << "libmysql.dll"
+                                                << "sql_lib";
+        QTest::newRow("client library outside the folder") << "3306"
+                                                           << "../libmariadb.so.3"
+                                                           << "sql_lib";
+        QTest::newRow("server down") << QString::number(unusedPort()) << ""
+                                     << "Nem sikerült kapcsolódni";
     }
 
     void refusedConnectionsSayWhy()
@@ -125,7 +136,8 @@ private slots:
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT 'titok1' = 'Titok1 '")), QStringLiteral("1"));
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT @@session.collation_connection")),
                  QStringLiteral("utf8mb4_hungarian_ci"));
-        QVERIFY(!Sql::scalar(QStringLiteral("SELECT @@session.sql_mode")).contains(QStringLiteral("ONLY_FULL_GROUP_BY")));
+        QVERIFY(
+            !Sql::scalar(QStringLiteral("SELECT @@session.sql_mode")).contains(QStringLiteral("ONLY_FULL_GROUP_BY")));
     }
 
     void aSameParameterMayAppearTwice()
@@ -157,7 +169,8 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("killer"));
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT 1")), QStringLiteral("1"));
         QVERIFY(Sql::scalar(QStringLiteral("SELECT CONNECTION_ID()")) != id);
-        QVERIFY(Sql::scalar(QStringLiteral("SELECT @@session.sql_mode")).contains(QStringLiteral("STRICT_TRANS_TABLES")));
+        QVERIFY(
+            Sql::scalar(QStringLiteral("SELECT @@session.sql_mode")).contains(QStringLiteral("STRICT_TRANS_TABLES")));
     }
 
     void migratingTwiceChangesNothingAndKeepsRows()
@@ -177,7 +190,8 @@ private slots:
         };
         QTemporaryDir dir;
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("migrations"))));
-        QVERIFY(QFile::copy(QStringLiteral(VP_SOURCE_DIR "/db/schema.sql"), dir.filePath(QStringLiteral("schema.sql"))));
+        QVERIFY(
+            QFile::copy(QStringLiteral(VP_SOURCE_DIR "/db/schema.sql"), dir.filePath(QStringLiteral("schema.sql"))));
         const auto write = [&](const QString &name, const QByteArray &sql) {
             QFile f(dir.filePath(QStringLiteral("migrations/") + name));
             f.open(QIODevice::WriteOnly);
@@ -186,8 +200,9 @@ private slots:
         const QString second = fileName(last + 2, "second");
         const QString first = fileName(last + 1, "first");
         write(second, "INSERT INTO vizsga_proba (nev) VALUES ('harmadik;pontosvesszővel');\n");
-        write(first, "-- a test table; with a comment\nCREATE TABLE vizsga_proba (nev VARCHAR(50) NOT NULL,\n"
-                     " ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY);\nINSERT INTO vizsga_proba (nev) VALUES ('első');\n");
+        write(first,
+              "-- a test table; with a comment\nCREATE TABLE vizsga_proba (nev VARCHAR(50) NOT NULL,\n"
+              " ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY);\nINSERT INTO vizsga_proba (nev) VALUES ('első');\n");
         QCOMPARE(SchemaMigrator::migrate(dir.path(), Database::connection()), (QStringList{first, second}));
         QCOMPARE(SchemaMigrator::migrate(dir.path(), Database::connection()), QStringList());
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT GROUP_CONCAT(nev ORDER BY ID SEPARATOR '|') FROM vizsga_proba")),

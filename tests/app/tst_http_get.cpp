@@ -42,7 +42,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, written);
         QFETCH(QByteArray, content);
-        const QString file = target.filePath(QStringLiteral("out_") + QString(QTest::currentDataTag()).replace(' ', '_'));
+        const QString file =
+            target.filePath(QStringLiteral("out_") + QString(QTest::currentDataTag()).replace(' ', '_'));
         const QString result = Http::HttpGet(server->baseUrl() + path, true, file);
         QCOMPARE(result, written ? file : QString());
         QCOMPARE(QFile::exists(file), written);

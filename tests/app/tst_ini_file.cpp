@@ -37,17 +37,35 @@ private slots:
 
         const QByteArray ini = "[db]\r\nsql_host= 10.0.0.5 \r\nsql_port=3306\r\n;sql_db=comment\r\n"
                                "sql_lib=\r\n\r\n[update]\r\nhost=http://upd/a=b/\r\n[CHAT]\r\nusername=Kovács Éva\r\n";
-        QTest::newRow("blanks kept") << ini << "db" << "sql_host" << " 10.0.0.5 ";
-        QTest::newRow("plain") << ini << "db" << "sql_port" << "3306";
-        QTest::newRow("empty value") << ini << "db" << "sql_lib" << "";
-        QTest::newRow("comment is not a key") << ini << "db" << "sql_db" << "";
-        QTest::newRow("value after first =") << ini << "update" << "host" << "http://upd/a=b/";
-        QTest::newRow("accents") << ini << "CHAT" << "username" << QStringLiteral("Kovács Éva");
-        QTest::newRow("key of another section") << ini << "update" << "sql_port" << "";
-        QTest::newRow("missing section") << ini << "OS" << "platform" << "";
-        QTest::newRow("section name exact") << ini << "DB" << "sql_port" << "";
+        QTest::newRow("blanks kept") << ini << "db"
+                                     << "sql_host"
+                                     << " 10.0.0.5 ";
+        QTest::newRow("plain") << ini << "db"
+                               << "sql_port"
+                               << "3306";
+        QTest::newRow("empty value") << ini << "db"
+                                     << "sql_lib"
+                                     << "";
+        QTest::newRow("comment is not a key") << ini << "db"
+                                              << "sql_db"
+                                              << "";
+        QTest::newRow("value after first =") << ini << "update"
+                                             << "host"
+                                             << "http://upd/a=b/";
+        QTest::newRow("accents") << ini << "CHAT"
+                                 << "username" << QStringLiteral("Kovács Éva");
+        QTest::newRow("key of another section") << ini << "update"
+                                                << "sql_port"
+                                                << "";
+        QTest::newRow("missing section") << ini << "OS"
+                                         << "platform"
+                                         << "";
+        QTest::newRow("section name exact") << ini << "DB"
+                                            << "sql_port"
+                                            << "";
         QTest::newRow("utf-8 BOM, LF endings") << QByteArray("\xEF\xBB\xBF[OS]\nplatform=win64\n") << "OS"
-                                               << "platform" << "win64";
+                                               << "platform"
+                                               << "win64";
     }
 
     void readsValuesAsWritten()
@@ -73,10 +91,10 @@ private slots:
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("replace")
             << QByteArray("; beállítások\r\n[db]\r\nsql_host= x \r\n[CHAT]\r\nusername=régi\r\n[OS]\r\nplatform=w\r\n")
-            << QByteArray("; beállítások\r\n[db]\r\nsql_host= x \r\n[CHAT]\r\nusername=Új Név\r\n[OS]\r\nplatform=w\r\n");
-        QTest::newRow("add to section")
-            << QByteArray("[CHAT]\nother=1\n\n[db]\nsql_port=1\n")
-            << QByteArray("[CHAT]\nother=1\nusername=Új Név\n\n[db]\nsql_port=1\n");
+            << QByteArray(
+                   "; beállítások\r\n[db]\r\nsql_host= x \r\n[CHAT]\r\nusername=Új Név\r\n[OS]\r\nplatform=w\r\n");
+        QTest::newRow("add to section") << QByteArray("[CHAT]\nother=1\n\n[db]\nsql_port=1\n")
+                                        << QByteArray("[CHAT]\nother=1\nusername=Új Név\n\n[db]\nsql_port=1\n");
         QTest::newRow("add section") << QByteArray("[db]\r\nsql_port=1\r\n")
                                      << QByteArray("[db]\r\nsql_port=1\r\n[CHAT]\r\nusername=Új Név\r\n");
     }

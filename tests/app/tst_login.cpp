@@ -91,22 +91,20 @@ private slots:
         QTest::addColumn<QString>("level");
         QTest::addColumn<QStringList>("tabs");
         QTest::addColumn<QStringList>("hiddenPanes");
-        const QStringList all{"OMNIR kitöltő",    "Kapuk-Bejárat",     "Egyéb adatlapok", "Beszállítások",
-                              "Szállítólevél - Bárca", "Statisztika", "Vágási adatok",   "Napi Vágás kiírás",
-                              "Karbantartási napló", "Bélfeldolgozás", "Mosási igazolás", "Üzenetküldő"};
+        const QStringList all{"OMNIR kitöltő",         "Kapuk-Bejárat",  "Egyéb adatlapok", "Beszállítások",
+                              "Szállítólevél - Bárca", "Statisztika",    "Vágási adatok",   "Napi Vágás kiírás",
+                              "Karbantartási napló",   "Bélfeldolgozás", "Mosási igazolás", "Üzenetküldő"};
         QStringList one = all;
         one.removeAll(QStringLiteral("Szállítólevél - Bárca"));
         one.removeAll(QStringLiteral("Napi Vágás kiírás"));
         QTest::newRow("0") << "0" << all << QStringList{"SpkPane14"};
         QTest::newRow("1") << "1" << one << QStringList{"SpkPane27", "SpkPane20", "SpkPane14"};
-        QTest::newRow("2") << "2"
-                           << QStringList{"Beszállítások", "Szállítólevél - Bárca", "Statisztika", "Vágási adatok",
-                                          "Napi Vágás kiírás", "Karbantartási napló", "Bélfeldolgozás",
-                                          "Mosási igazolás", "Üzenetküldő"}
+        QTest::newRow("2") << "2" << QStringList{"Beszállítások",  "Szállítólevél - Bárca", "Statisztika",
+                                                 "Vágási adatok",  "Napi Vágás kiírás",     "Karbantartási napló",
+                                                 "Bélfeldolgozás", "Mosási igazolás",       "Üzenetküldő"}
                            << QStringList{"SpkPane27", "SpkPane14"};
-        QTest::newRow("3") << "3"
-                           << QStringList{"Beszállítások", "Szállítólevél - Bárca", "Statisztika", "Vágási adatok",
-                                          "Mosási igazolás", "Üzenetküldő"}
+        QTest::newRow("3") << "3" << QStringList{"Beszállítások", "Szállítólevél - Bárca", "Statisztika",
+                                                 "Vágási adatok", "Mosási igazolás",       "Üzenetküldő"}
                            << QStringList{"SpkPane20", "SpkPane15", "SpkPane27", "SpkPane14"};
         QTest::newRow("4") << "4" << QStringList{"Karbantartási napló"} << QStringList{"SpkPane14"};
         QTest::newRow("5") << "5" << QStringList{"Bélfeldolgozás"} << QStringList{"SpkPane14"};
@@ -163,11 +161,16 @@ private slots:
         QTest::addColumn<QString>("storedLevel");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("wrong password") << "1" << "rossz" << QStringList{"Hibás  jelszó!"};
-        QTest::newRow("letter case differs") << "1" << "TITOK" << QStringList{"Hibás  jelszó!"};
-        QTest::newRow("trailing blank") << "1" << "titok " << QStringList{"Hibás  jelszó!"};
-        QTest::newRow("level with a blank") << " 1" << "titok" << QStringList();
-        QTest::newRow("level 6") << "6" << "titok" << QStringList();
+        QTest::newRow("wrong password") << "1"
+                                        << "rossz" << QStringList{"Hibás  jelszó!"};
+        QTest::newRow("letter case differs") << "1"
+                                             << "TITOK" << QStringList{"Hibás  jelszó!"};
+        QTest::newRow("trailing blank") << "1"
+                                        << "titok " << QStringList{"Hibás  jelszó!"};
+        QTest::newRow("level with a blank") << " 1"
+                                            << "titok" << QStringList();
+        QTest::newRow("level 6") << "6"
+                                 << "titok" << QStringList();
     }
 
     void refusedLogins()
@@ -259,8 +262,8 @@ private slots:
 
     void photoServerDownStillPicksTheName()
     {
-        TestDatabase::ProgramFolder down(params, QStringLiteral("[dashboard]\nurl=http://127.0.0.1:%1/Dashboard/\n")
-                                                     .arg(unusedPort()));
+        TestDatabase::ProgramFolder down(
+            params, QStringLiteral("[dashboard]\nurl=http://127.0.0.1:%1/Dashboard/\n").arg(unusedPort()));
         start();
         MessageBoxes boxes;
         login(QStringLiteral("user0"), QStringLiteral("titok0"));

@@ -68,7 +68,8 @@ private slots:
         const StartResult r = start(TestDatabase::ProgramFolder::configText(params));
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.messages, QStringList());
-        QVERIFY2(r.windows.contains(QStringLiteral("Form21 | Bejelentkezés | enabled")), qPrintable(r.windows.join('\n')));
+        QVERIFY2(r.windows.contains(QStringLiteral("Form21 | Bejelentkezés | enabled")),
+                 qPrintable(r.windows.join('\n')));
         QVERIFY(r.windows.contains(QStringLiteral("Form1 | Veltamar Kft. - Vezérlőpult | disabled")));
     }
 

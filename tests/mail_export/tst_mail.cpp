@@ -94,10 +94,7 @@ class TestMail : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        MailServer::makeCertificates(certificates.path());
-    }
+    void initTestCase() { MailServer::makeCertificates(certificates.path()); }
 
     void parsesAddressLists_data()
     {
@@ -105,13 +102,13 @@ private slots:
         QTest::addColumn<QStringList>("addresses"); // name|address
         QTest::newRow("one") << "kiss.bela@example.hu" << QStringList{"|kiss.bela@example.hu"};
         QTest::newRow("commas") << "a@example.hu, b@example.hu" << QStringList{"|a@example.hu", "|b@example.hu"};
-        QTest::newRow("semicolons and blanks") << " a@example.hu ;b@example.hu; "
-                                               << QStringList{"|a@example.hu", "|b@example.hu"};
+        QTest::newRow("semicolons and blanks")
+            << " a@example.hu ;b@example.hu; " << QStringList{"|a@example.hu", "|b@example.hu"};
         QTest::newRow("names") << "Kiss Béla <a@example.hu>; \"Nagy, Ödön\" <b@example.hu>"
                                << QStringList{"Kiss Béla|a@example.hu", "Nagy, Ödön|b@example.hu"};
         QTest::newRow("empty items") << ",;, ," << QStringList{};
-        QTest::newRow("line breaks removed") << "a@example.hu\r\n, b@exam\nple.hu"
-                                             << QStringList{"|a@example.hu", "|b@example.hu"};
+        QTest::newRow("line breaks removed")
+            << "a@example.hu\r\n, b@exam\nple.hu" << QStringList{"|a@example.hu", "|b@example.hu"};
     }
 
     void parsesAddressLists()
@@ -290,7 +287,9 @@ private slots:
         QTest::newRow("certificate for another host") << "wronghost" << QString(kPassword) << "ca.pem";
         QTest::newRow("self-made authority not trusted") << "server" << QString(kPassword) << "";
         QTest::newRow("server without TLS") << "" << QString(kPassword) << "ca.pem";
-        QTest::newRow("login refused") << "server" << "rossz jelszó" << "ca.pem";
+        QTest::newRow("login refused") << "server"
+                                       << "rossz jelszó"
+                                       << "ca.pem";
     }
 
     void notConnected()
@@ -347,9 +346,18 @@ private slots:
         QTest::addColumn<QString>("attachment");
         QTest::addColumn<QString>("caFile");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no recipient") << " ; , " << "" << "ca.pem" << "Az emailnek nincs címzettje";
-        QTest::newRow("missing attachment") << "a@example.hu" << "nincs.pdf" << "ca.pem" << "A melléklet nem olvasható";
-        QTest::newRow("missing CA file") << "a@example.hu" << "" << "nincs.pem" << "A levelezőszerver tanúsítványának";
+        QTest::newRow("no recipient") << " ; , "
+                                      << ""
+                                      << "ca.pem"
+                                      << "Az emailnek nincs címzettje";
+        QTest::newRow("missing attachment") << "a@example.hu"
+                                            << "nincs.pdf"
+                                            << "ca.pem"
+                                            << "A melléklet nem olvasható";
+        QTest::newRow("missing CA file") << "a@example.hu"
+                                         << ""
+                                         << "nincs.pem"
+                                         << "A levelezőszerver tanúsítványának";
     }
 
     void inputErrors()

@@ -106,15 +106,15 @@ private slots:
             QJsonArray{"2024-03-06", "Űrhajó Kft. \"Ő\"", "Bácsalmás", 30, 2800.05, "Bács-Kiskun"},
             QJsonArray{"2024-03-07", "Szűcs Éva", "Baja", 8, QJsonValue(), "Bács-Kiskun"}};
         // The header holds the statement's own column names; sums are numbers.
-        const QString sums = QStringLiteral(
-            "SELECT megye, SUM(db), SUM(kg) FROM beszallitasok GROUP BY megye ORDER BY megye");
+        const QString sums =
+            QStringLiteral("SELECT megye, SUM(db), SUM(kg) FROM beszallitasok GROUP BY megye ORDER BY megye");
         const QJsonArray sumRows{QJsonArray{"megye", "SUM(db)", "SUM(kg)"}, QJsonArray{"Bács-Kiskun", 38, 2800.05},
                                  QJsonArray{"Győr-Moson-Sopron", 12, 1234.5}};
         // A number a number cell cannot hold exactly stays text; a floating-point value is a number
         // (libxlsxwriter writes 16 significant digits of it).
-        const QString precision = QStringLiteral(
-            "SELECT CAST(12345678901234567 AS UNSIGNED) AS nagy, CAST(-42 AS SIGNED) AS negativ, "
-            "0.1e0 + 0.2e0 AS lebego, '007' AS kod");
+        const QString precision =
+            QStringLiteral("SELECT CAST(12345678901234567 AS UNSIGNED) AS nagy, CAST(-42 AS SIGNED) AS negativ, "
+                           "0.1e0 + 0.2e0 AS lebego, '007' AS kod");
         const QJsonArray precisionHeader{"nagy", "negativ", "lebego", "kod"};
         const QJsonArray xlsPrecisionRows{precisionHeader,
                                           QJsonArray{"12345678901234567", -42, 0.30000000000000004, "007"}};
@@ -210,10 +210,10 @@ private slots:
     void longTexts()
     {
         QFETCH(Format, format);
-        const QString statement = QStringLiteral(
-            "SELECT REPEAT('ab', 10000) AS egybajtos, REPEAT('őű', 10001) AS ketbajtos, "
-            "CONCAT(REPEAT('x', 8000), REPEAT('ő', 9000)) AS vegyes, REPEAT('á', 32767) AS hatar, "
-            "REPEAT('Győr ', 8000) AS tulhosszu");
+        const QString statement =
+            QStringLiteral("SELECT REPEAT('ab', 10000) AS egybajtos, REPEAT('őű', 10001) AS ketbajtos, "
+                           "CONCAT(REPEAT('x', 8000), REPEAT('ő', 9000)) AS vegyes, REPEAT('á', 32767) AS hatar, "
+                           "REPEAT('Győr ', 8000) AS tulhosszu");
         const QString file = target(QStringLiteral("hosszu") + suffix(format));
         const SpreadsheetExport::Summary summary = exportStatement(statement, file, format);
         QCOMPARE(summary.cutTexts, qint64(1));

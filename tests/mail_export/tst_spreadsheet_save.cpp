@@ -77,10 +77,9 @@ private slots:
     {
         TestDatabase::create(QStringLiteral("spreadsheet_save"));
         TestDatabase::exec(QStringLiteral("SET SESSION max_recursive_iterations = 1000000"));
-        TestDatabase::exec(QStringLiteral(
-            "INSERT INTO beszallitasok (datum, ora, tenyeszet, cim, db, megye) VALUES "
-            "('2024-05-02', 7, 'Kovács Ödön', 'Győr', 12, 'Győr-Moson-Sopron'), "
-            "('2024-05-03', 14, 'Szűcs Éva', 'Baja', 30, 'Bács-Kiskun')"));
+        TestDatabase::exec(QStringLiteral("INSERT INTO beszallitasok (datum, ora, tenyeszet, cim, db, megye) VALUES "
+                                          "('2024-05-02', 7, 'Kovács Ödön', 'Győr', 12, 'Győr-Moson-Sopron'), "
+                                          "('2024-05-03', 14, 'Szűcs Éva', 'Baja', 30, 'Bács-Kiskun')"));
         Sql q(QStringLiteral("SELECT datum, megye, db FROM beszallitasok ORDER BY datum"));
         q.exec();
         deliveries.load(q);
@@ -95,14 +94,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
 
-        QTest::newRow("default extension") << Format::Xls << "xls" << false << false << "lista" << "lista.xls";
+        QTest::newRow("default extension") << Format::Xls << "xls" << false << false << "lista"
+                                           << "lista.xls";
         QTest::newRow("default extension, typed") << Format::Xls << "xls" << false << false << "lista.xls"
                                                   << "lista.xls";
-        QTest::newRow("default extension, message with name")
-            << Format::Xls << "xls" << false << true << "lista" << "lista.xls";
-        QTest::newRow("appended") << Format::Xls << "" << true << true << "stat" << "stat.xls";
-        QTest::newRow("appended twice") << Format::Xls << "" << true << true << "lista.xls" << "lista.xls.xls";
-        QTest::newRow("xlsx") << Format::Xlsx << "xlsx" << false << true << "nebih" << "nebih.xlsx";
+        QTest::newRow("default extension, message with name") << Format::Xls << "xls" << false << true << "lista"
+                                                              << "lista.xls";
+        QTest::newRow("appended") << Format::Xls << "" << true << true << "stat"
+                                  << "stat.xls";
+        QTest::newRow("appended twice") << Format::Xls << "" << true << true << "lista.xls"
+                                        << "lista.xls.xls";
+        QTest::newRow("xlsx") << Format::Xlsx << "xlsx" << false << true << "nebih"
+                              << "nebih.xlsx";
     }
 
     void namesAndMessagesPerSite()
@@ -126,9 +129,9 @@ private slots:
         const QString expectedFile = folder.filePath(written);
         QCOMPARE(result, expectedFile);
         QCOMPARE(files(folder.path()), QStringList{written});
-        QCOMPARE(boxes.texts(), QStringList{messageWithFileName ? kDone + QStringLiteral(" \r") +
-                                                                      QDir::toNativeSeparators(expectedFile)
-                                                                : kDone});
+        QCOMPARE(boxes.texts(), QStringList{messageWithFileName
+                                                ? kDone + QStringLiteral(" \r") + QDir::toNativeSeparators(expectedFile)
+                                                : kDone});
         const ReadBack book = readSpreadsheet(expectedFile);
         QCOMPARE(book.sheets.value(0),
                  (QJsonArray{QJsonArray{"datum", "megye", "db"}, QJsonArray{"2024-05-02", "Győr-Moson-Sopron", 12},
@@ -170,9 +173,9 @@ private slots:
     // is written.
     void longExportShowsProgressAndCanBeStopped()
     {
-        Sql q(QStringLiteral(
-            "WITH RECURSIVE seq (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq WHERE n < 300000) "
-            "SELECT n, CONCAT('Kovács Ödön ', n) AS nev, '2024-05-02' AS datum, n * 2 AS db FROM seq"));
+        Sql q(
+            QStringLiteral("WITH RECURSIVE seq (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq WHERE n < 300000) "
+                           "SELECT n, CONCAT('Kovács Ödön ', n) AS nev, '2024-05-02' AS datum, n * 2 AS db FROM seq"));
         q.exec();
         TextTableModel rows;
         rows.load(q);

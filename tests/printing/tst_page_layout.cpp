@@ -11,9 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 class TestPageLayout : public QObject
 {

@@ -48,7 +48,8 @@ void trigger(QWidget *root, const char *action)
 }
 
 // Runs body on the modal dialog of type T as soon as it is open (it opens inside the call under test).
-template <typename T> void whenOpen(QObject *context, std::function<void(T *)> body)
+template <typename T>
+void whenOpen(QObject *context, std::function<void(T *)> body)
 {
     auto *poll = new QTimer(context);
     QObject::connect(poll, &QTimer::timeout, context, [poll, body] {

@@ -156,7 +156,7 @@ private slots:
         QTest::newRow("field and variable") << "[nev] ([ev]. év)"
                                             << "Kovács Ödön (2024. év)";
         QTest::newRow("a field of a variable's name") << "[tipus]"
-                                                     << "sor";
+                                                      << "sor";
         QTest::newRow("VAR asks the form") << "[VAR(tipus)] [VAR(ev)] <[VAR(nincs)]>"
                                            << "a form válasza 2024 <>";
         QTest::newRow("field names ignore case") << "[NEV]"
@@ -184,12 +184,11 @@ private slots:
     {
         QFETCH(QString, source);
         QFETCH(QString, expected);
-        const ReportRows rows(
-            {QStringLiteral("nev"), QStringLiteral("suly"), QStringLiteral("megj"), QStringLiteral("COUNT(x)"),
-             QStringLiteral("tipus")},
-            {{"Első", "12.5", "", "mező", "sor"},
-             {"Kovács Ödön", "1000.005", "[ev] <b>vastag</b>", "mező", "sor"},
-             {"Harmadik", "1.25", "", "mező", "sor"}});
+        const ReportRows rows({QStringLiteral("nev"), QStringLiteral("suly"), QStringLiteral("megj"),
+                               QStringLiteral("COUNT(x)"), QStringLiteral("tipus")},
+                              {{"Első", "12.5", "", "mező", "sor"},
+                               {"Kovács Ödön", "1000.005", "[ev] <b>vastag</b>", "mező", "sor"},
+                               {"Harmadik", "1.25", "", "mező", "sor"}});
         const ReportVariables variables{{QStringLiteral("ev"), QStringLiteral("2024")},
                                         {QStringLiteral("tipus"), QStringLiteral("a form válasza")}};
         QCOMPARE(evaluate(source, rows, 1, variables), expected);

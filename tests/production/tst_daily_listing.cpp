@@ -3,13 +3,13 @@
 #include "app/app_paths.h"
 #include "app/data_grid.h"
 #include "app/sql.h"
-#include "production/daily_listing.h"
 #include "app/text_values.h"
+#include "production/daily_listing.h"
 #include "production/handover_count.h"
 #include "support/grid_clicks.h"
+#include "support/message_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
-#include "support/message_boxes.h"
 #include "support/production_rows.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
@@ -39,10 +39,7 @@ struct Form
     QLineEdit *edit(const char *name) const { return form->findChild<QLineEdit *>(QString::fromLatin1(name)); }
     QLabel *label(const char *name) const { return form->findChild<QLabel *>(QString::fromLatin1(name)); }
     DataGrid *grid(const char *name) const { return form->findChild<DataGrid *>(QString::fromLatin1(name)); }
-    QPushButton *button(const char *name) const
-    {
-        return form->findChild<QPushButton *>(QString::fromLatin1(name));
-    }
+    QPushButton *button(const char *name) const { return form->findChild<QPushButton *>(QString::fromLatin1(name)); }
     void choose(const QString &id) const { GridClicks::clickRow(grid("DBGrid1"), QStringLiteral("sorsz_intra"), id); }
     // Types the count and presses Enter in "Kiadható: ".
     void list(const QString &count) const
@@ -54,7 +51,8 @@ struct Form
 
 QStringList listLines()
 {
-    Sql q(QStringLiteral("SELECT ktenyeszto, kcim, kdb, bervagas, sorsz_intra, kod, sorszam FROM temp_kiir ORDER BY ID"));
+    Sql q(
+        QStringLiteral("SELECT ktenyeszto, kcim, kdb, bervagas, sorsz_intra, kod, sorszam FROM temp_kiir ORDER BY ID"));
     q.exec();
     QStringList out;
     while (q.next()) {
@@ -141,9 +139,8 @@ private slots:
         QVERIFY(!f.button("BitBtn2")->isEnabled());
         f.choose("AB15");
         f.button("BitBtn2")->click();
-        QCOMPARE(listLines(),
-                 (QStringList{QStringLiteral("Kiss Tanya|Bácsalmás|20|Bérvágás|AB20|12|1 - 20"),
-                              QStringLiteral("Nagy Farm|Bácsalmás|15||AB15|31|21 - 35")}));
+        QCOMPARE(listLines(), (QStringList{QStringLiteral("Kiss Tanya|Bácsalmás|20|Bérvágás|AB20|12|1 - 20"),
+                                           QStringLiteral("Nagy Farm|Bácsalmás|15||AB15|31|21 - 35")}));
         QCOMPARE(GridClicks::column(f.grid("DBGrid3"), "sorszam"), (QStringList{"1 - 20", "21 - 35"}));
         QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("35"));
         // the listing writes only its own list

@@ -81,9 +81,11 @@ private slots:
         addDelivery(QStringLiteral("AB200"), QStringLiteral("2024-03-04"), 50);
         addDelivery(QStringLiteral("AB201"), QStringLiteral("2024-03-03"), 10);
         for (int i = 0; i < batches.size(); ++i)
-            QCOMPARE(Deliveries::recordBatch(batch(QStringLiteral("AB200"), batches[i]), QStringLiteral("50")), marked[i]);
+            QCOMPARE(Deliveries::recordBatch(batch(QStringLiteral("AB200"), batches[i]), QStringLiteral("50")),
+                     marked[i]);
         QCOMPARE(Deliveries::handedOverCount(QStringLiteral("AB200")), sum);
-        QCOMPARE(ProductionRows::levagott(QStringLiteral("AB200")), marked.last() ? QStringLiteral("Y") : QStringLiteral("N"));
+        QCOMPARE(ProductionRows::levagott(QStringLiteral("AB200")),
+                 marked.last() ? QStringLiteral("Y") : QStringLiteral("N"));
         QCOMPARE(pendingIds().contains(QStringLiteral("AB200")), !marked.last());
         QCOMPARE(ProductionRows::levagott(QStringLiteral("AB201")), QStringLiteral("N"));
         // "Y" is the letter of this column: asking for "I" finds nothing
@@ -98,7 +100,8 @@ private slots:
         b.bervagas = QStringLiteral("Bérvágás");
         b.szallas = QStringLiteral(" 2 5 ");
         Deliveries::recordBatch(b, QStringLiteral("40"));
-        Sql q(QStringLiteral("SELECT datum,kod,sorsz_intra,tenyeszet,cim,db,bdatum,szallas,sorszam,bervagas FROM vagas"));
+        Sql q(
+            QStringLiteral("SELECT datum,kod,sorsz_intra,tenyeszet,cim,db,bdatum,szallas,sorszam,bervagas FROM vagas"));
         q.exec();
         QVERIFY(q.next());
         QCOMPARE((QStringList{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6), q.text(7),
@@ -148,7 +151,8 @@ private slots:
                 out << q.text(0) + QLatin1Char('=') + q.text(1);
             return out;
         };
-        QCOMPARE(ids(QStringLiteral("bervagas = :p"), QStringLiteral("Bérvágás")), QStringList{QStringLiteral("B1=Bérvágás")});
+        QCOMPARE(ids(QStringLiteral("bervagas = :p"), QStringLiteral("Bérvágás")),
+                 QStringList{QStringLiteral("B1=Bérvágás")});
         QCOMPARE(ids(QStringLiteral("bervagas LIKE :p"), QStringLiteral("%Bérvágás%")),
                  QStringList{QStringLiteral("B1=Bérvágás")});
     }
@@ -157,9 +161,10 @@ private slots:
     {
         addDelivery(QStringLiteral("A_1"), QStringLiteral("2024-03-01"), 5);
         addDelivery(QStringLiteral("AB1"), QStringLiteral("2024-03-01"), 5);
-        QCOMPARE(Sql::scalar(QStringLiteral("SELECT GROUP_CONCAT(sorsz_intra) FROM beszallitasok WHERE sorsz_intra LIKE :p"),
-                             {{QStringLiteral("p"), TextValues::likeLiteral(QStringLiteral("A_1"))}}),
-                 QStringLiteral("A_1"));
+        QCOMPARE(
+            Sql::scalar(QStringLiteral("SELECT GROUP_CONCAT(sorsz_intra) FROM beszallitasok WHERE sorsz_intra LIKE :p"),
+                        {{QStringLiteral("p"), TextValues::likeLiteral(QStringLiteral("A_1"))}}),
+            QStringLiteral("A_1"));
     }
 
     // Two workstations hand over the last 20 and 30 of a delivery of 50 at the same moment: exactly one
@@ -178,8 +183,8 @@ private slots:
                     QSqlDatabase db = Database::openNamed(params, name);
                     ready.release();
                     go.acquire();
-                    results[i] = Deliveries::recordBatch(batch(QStringLiteral("RACE1"), counts[i]),
-                                                         QStringLiteral("50"), db);
+                    results[i] =
+                        Deliveries::recordBatch(batch(QStringLiteral("RACE1"), counts[i]), QStringLiteral("50"), db);
                     db.close();
                 }
                 QSqlDatabase::removeDatabase(name);

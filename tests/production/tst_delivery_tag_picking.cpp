@@ -25,7 +25,6 @@
 
 namespace {
 
-
 // The register rows the tests pick from, in kod order.
 void addSuppliers()
 {
@@ -33,10 +32,10 @@ void addSuppliers()
         "INSERT INTO bervagas (kod, beszallito, helyseg, megye) VALUES "
         "('100', 'Kovács Farm', 'Bácsalmás', 'Bács-Kiskun'), ('101', 'Nagy János', 'Kiskőrös', 'Bács-Kiskun'), "
         "('1x', 'Hibás Kód', 'Sehol', 'Pest')"));
-    TestDatabase::exec(QStringLiteral(
-        "INSERT INTO sajatvagas (kod, beszallito, helyseg, megye) VALUES "
-        "('501', 'Agro Slovakia s.r.o.', 'Komárno', 'SK'), ('502', 'Ferma Arad', 'Arad', 'RO'), "
-        "('503', 'Alföld Kft.', 'Kecskemét', 'Bács-Kiskun')"));
+    TestDatabase::exec(
+        QStringLiteral("INSERT INTO sajatvagas (kod, beszallito, helyseg, megye) VALUES "
+                       "('501', 'Agro Slovakia s.r.o.', 'Komárno', 'SK'), ('502', 'Ferma Arad', 'Arad', 'RO'), "
+                       "('503', 'Alföld Kft.', 'Kecskemét', 'Bács-Kiskun')"));
 }
 
 } // namespace
@@ -92,8 +91,8 @@ private slots:
     {
         TextValues::useProgramLocale();
         params = TestDatabase::create(QStringLiteral("delivery_tag_picking"));
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
-            params, QStringLiteral("[plant]\nholding_code=4401234\n"));
+        folder =
+            std::make_unique<TestDatabase::ProgramFolder>(params, QStringLiteral("[plant]\nholding_code=4401234\n"));
         QDir::setCurrent(workDir.path());
     }
 
@@ -116,7 +115,8 @@ private slots:
             opened = Form10;
             QVERIFY(opened && opened->isVisible() && opened->isModal());
             QCOMPARE(opened->windowTitle(), QStringLiteral("Bárca rögzítés"));
-            QCOMPARE(opened->findChild<QLabel *>(QStringLiteral("Panel5"))->text(), QStringLiteral(" -= Bárca rögzítés =- "));
+            QCOMPARE(opened->findChild<QLabel *>(QStringLiteral("Panel5"))->text(),
+                     QStringLiteral(" -= Bárca rögzítés =- "));
             opened->close();
         });
         FormTable::open(QStringLiteral("SpkLargeButton12"), nullptr);
@@ -127,11 +127,11 @@ private slots:
     {
         const QString year = QString::number(QDate::currentDate().year());
         const QString lastYear = QString::number(QDate::currentDate().year() - 1);
-        TestDatabase::exec(QStringLiteral(
-                               "INSERT INTO beszallitasok (datum, ora, db, sorsz_intra, tenyeszet) VALUES "
-                               "('%1-01-05', 7, 10, 'R1', 'Régi'), ('%2-01-05', 7, 20, 'A1', 'Első'), "
-                               "('%2-01-05', 14, 30, 'A2', 'Délutáni'), ('%2-01-04', 14, 5, 'A0', 'Korábbi')")
-                               .arg(lastYear, year));
+        TestDatabase::exec(
+            QStringLiteral("INSERT INTO beszallitasok (datum, ora, db, sorsz_intra, tenyeszet) VALUES "
+                           "('%1-01-05', 7, 10, 'R1', 'Régi'), ('%2-01-05', 7, 20, 'A1', 'Első'), "
+                           "('%2-01-05', 14, 30, 'A2', 'Délutáni'), ('%2-01-04', 14, 5, 'A0', 'Korábbi')")
+                .arg(lastYear, year));
         openForm();
         Screenshot::save(form.get(), QStringLiteral("tform10_open"));
         QCOMPARE(w<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
@@ -256,18 +256,28 @@ private slots:
         // kod, name, locality, county, description, label, Bérvágás, Külföldi, Háztáji, Traces checked, shown
         QTest::newRow("Bér 101: household")
             << 0 << "101"
-            << QStringList{"101", "Nagy János", "Kiskőrös", "Bács-Kiskun", "fehér hús", "Sorszám:", "1", "0", "1", "0", "0"};
-        QTest::newRow("Bér 100")
-            << 0 << "100"
-            << QStringList{"100", "Kovács Farm", "Bácsalmás", "Bács-Kiskun", "fehér hús, vegyes ivar", "Sorszám:",
-                           "1", "0", "0", "0", "0"};
-        QTest::newRow("Saját 501: foreign")
-            << 1 << "501"
-            << QStringList{"501", "Agro Slovakia s.r.o.", "Komárno", "SK", "fehér hús, vegyes ivar", "INTRA.EU.",
-                           "0", "1", "0", "1", "1"};
-        QTest::newRow("Saját 502: RO")
-            << 1 << "502"
-            << QStringList{"502", "Ferma Arad", "Arad", "RO", "fehér hús, vegyes ivar", "Sorszám:", "0", "0", "0", "0", "0"};
+            << QStringList{
+                   "101", "Nagy János", "Kiskőrös", "Bács-Kiskun", "fehér hús", "Sorszám:", "1", "0", "1", "0", "0"};
+        QTest::newRow("Bér 100") << 0 << "100"
+                                 << QStringList{
+                                        "100",      "Kovács Farm", "Bácsalmás", "Bács-Kiskun", "fehér hús, vegyes ivar",
+                                        "Sorszám:", "1",           "0",         "0",           "0",
+                                        "0"};
+        QTest::newRow("Saját 501: foreign") << 1 << "501" << QStringList{"501",
+                                                                         "Agro Slovakia s.r.o.",
+                                                                         "Komárno",
+                                                                         "SK",
+                                                                         "fehér hús, vegyes ivar",
+                                                                         "INTRA.EU.",
+                                                                         "0",
+                                                                         "1",
+                                                                         "0",
+                                                                         "1",
+                                                                         "1"};
+        QTest::newRow("Saját 502: RO") << 1 << "502"
+                                       << QStringList{"502",      "Ferma Arad", "Arad", "RO", "fehér hús, vegyes ivar",
+                                                      "Sorszám:", "0",          "0",    "0",  "0",
+                                                      "0"};
     }
     void lookUpByCode()
     {
@@ -285,9 +295,12 @@ private slots:
         QTest::addColumn<int>("registerIndex");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such code") << 0 << "999" << "Nincs Eredmény!";
-        QTest::newRow("not exactly a code") << 1 << "50" << "Nincs Eredmény!";
-        QTest::newRow("pattern in Bér") << 0 << "10%" << "„10%”";
+        QTest::newRow("no such code") << 0 << "999"
+                                      << "Nincs Eredmény!";
+        QTest::newRow("not exactly a code") << 1 << "50"
+                                            << "Nincs Eredmény!";
+        QTest::newRow("pattern in Bér") << 0 << "10%"
+                                        << "„10%”";
     }
     void lookUpThatFindsNothingOrNoNumberChangesNothing()
     {
@@ -351,16 +364,16 @@ private slots:
     void detailWindowShowsTheDelivery()
     {
         const QString year = QString::number(QDate::currentDate().year());
-        TestDatabase::exec(QStringLiteral(
-                               "INSERT INTO beszallitasok (datum, ora, tenyeszet, cim, rendszam, pot, db, bervagas, kod, "
-                               "sorsz_intra, szallas, integrator, levagott, orszag, ht, kg, megye, fert, intrakabo) VALUES "
-                               "('%1-01-05', 14, 'Kiss Tanya', 'Bácsalmás', 'ABC-123', 'XYZ-987', 40, 'Bérvágás', '12', "
-                               "'A_1', ' 2 5', '-', 'Y', 'K', 'I', 2450.50, 'SK', 'I', 'A_1')")
-                               .arg(year));
-        TestDatabase::exec(QStringLiteral(
-            "INSERT INTO vagas (datum, sorsz_intra, db, sorszam, szallas) VALUES "
-            "('2024-03-06', 'A_1', 25, '1 - 25', ' 2'), ('2024-03-07', 'A_1', 15, '1 - 15', ' 5'), "
-            "('2024-03-07', 'AB1', 9, '16 - 24', ' 7')"));
+        TestDatabase::exec(
+            QStringLiteral("INSERT INTO beszallitasok (datum, ora, tenyeszet, cim, rendszam, pot, db, bervagas, kod, "
+                           "sorsz_intra, szallas, integrator, levagott, orszag, ht, kg, megye, fert, intrakabo) VALUES "
+                           "('%1-01-05', 14, 'Kiss Tanya', 'Bácsalmás', 'ABC-123', 'XYZ-987', 40, 'Bérvágás', '12', "
+                           "'A_1', ' 2 5', '-', 'Y', 'K', 'I', 2450.50, 'SK', 'I', 'A_1')")
+                .arg(year));
+        TestDatabase::exec(
+            QStringLiteral("INSERT INTO vagas (datum, sorsz_intra, db, sorszam, szallas) VALUES "
+                           "('2024-03-06', 'A_1', 25, '1 - 25', ' 2'), ('2024-03-07', 'A_1', 15, '1 - 15', ' 5'), "
+                           "('2024-03-07', 'AB1', 9, '16 - 24', ' 7')"));
         Form27 = new TForm27;
         openForm();
         GridClicks::doubleClick(w<DataGrid>("DBGrid1"), 0);

@@ -27,9 +27,10 @@
 
 namespace {
 
-const QStringList kColumns{"datum", "ora", "tenyeszet", "cim", "rendszam", "pot", "db", "bervagas", "kod", "sorsz_intra",
-                           "szallas", "integrator", "levagott", "orszag", "ht", "kg", "megye", "fert", "tkod", "bizt",
-                           "okod", "kitkod", "kidatum", "impszall", "nemjel", "intrakabo"};
+const QStringList kColumns{"datum",    "ora",     "tenyeszet",   "cim",     "rendszam",   "pot",      "db",
+                           "bervagas", "kod",     "sorsz_intra", "szallas", "integrator", "levagott", "orszag",
+                           "ht",       "kg",      "megye",       "fert",    "tkod",       "bizt",     "okod",
+                           "kitkod",   "kidatum", "impszall",    "nemjel",  "intrakabo"};
 
 // Every stored delivery, each as column=value in the order of kColumns (NULL shown as "NULL").
 QList<QStringList> storedRows()
@@ -48,7 +49,6 @@ QList<QStringList> storedRows()
     }
     return out;
 }
-
 
 } // namespace
 
@@ -129,9 +129,9 @@ private slots:
         TestDatabase::exec(QStringLiteral(
             "INSERT INTO bervagas (kod, beszallito, helyseg, megye) VALUES "
             "('100', 'Kovács Farm', 'Bácsalmás', 'Bács-Kiskun'), ('101', 'Nagy János', 'Kiskőrös', 'Bács-Kiskun')"));
-        TestDatabase::exec(QStringLiteral(
-            "INSERT INTO sajatvagas (kod, beszallito, helyseg, megye) VALUES "
-            "('501', 'Agro Slovakia s.r.o.', 'Komárno', 'SK'), ('502', 'Ferma Arad', 'Arad', 'RO')"));
+        TestDatabase::exec(
+            QStringLiteral("INSERT INTO sajatvagas (kod, beszallito, helyseg, megye) VALUES "
+                           "('501', 'Agro Slovakia s.r.o.', 'Komárno', 'SK'), ('502', 'Ferma Arad', 'Arad', 'RO')"));
         Form41->close();
         printToNextFile();
         openForm();
@@ -155,13 +155,32 @@ private slots:
         record();
 
         QCOMPARE(storedRows().size(), 1);
-        QCOMPARE(storedRows().constFirst(),
-                 (QStringList{"datum=" + today, "ora=7", "tenyeszet=Agro Slovakia s.r.o.", "cim=Komárno",
-                              "rendszam=ABC-123", "pot=XYZ-987", "db=25", "bervagas=", "kod=501",
-                              "sorsz_intra=INTRA.EU.12345", "szallas=1 3", "integrator=-", "levagott=N",
-                              "orszag=K", "ht=N", "kg=2450.50", "megye=SK", "fert=N", "tkod=4410273",
-                              "bizt=BEJELENTES", "okod=HU", "kitkod=7712345", "kidatum=" + today, "impszall=IMP-9",
-                              "nemjel=0", "intrakabo=INTRA.EU.12345"}));
+        QCOMPARE(storedRows().constFirst(), (QStringList{"datum=" + today,
+                                                         "ora=7",
+                                                         "tenyeszet=Agro Slovakia s.r.o.",
+                                                         "cim=Komárno",
+                                                         "rendszam=ABC-123",
+                                                         "pot=XYZ-987",
+                                                         "db=25",
+                                                         "bervagas=",
+                                                         "kod=501",
+                                                         "sorsz_intra=INTRA.EU.12345",
+                                                         "szallas=1 3",
+                                                         "integrator=-",
+                                                         "levagott=N",
+                                                         "orszag=K",
+                                                         "ht=N",
+                                                         "kg=2450.50",
+                                                         "megye=SK",
+                                                         "fert=N",
+                                                         "tkod=4410273",
+                                                         "bizt=BEJELENTES",
+                                                         "okod=HU",
+                                                         "kitkod=7712345",
+                                                         "kidatum=" + today,
+                                                         "impszall=IMP-9",
+                                                         "nemjel=0",
+                                                         "intrakabo=INTRA.EU.12345"}));
 
         QCOMPARE(PdfReader::pageCount(pdf), 1);
         const QStringList tag = tagLines();
@@ -188,13 +207,13 @@ private slots:
         QVERIFY(Form41->isVisible());
         QCOMPARE(Form41->parentWidget(), form.get());
         QCOMPARE(Form41->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n')),
-                 (QStringList{"Beérkezett külföldi", " ", "Beérkezés dátuma: " + today, " ",
-                              "Feladás helye: SK SAJÁT", " ", "Mennyiség: 25 db", " ", "INTRAKÓD: INTRA.EU.12345", " ",
-                              " ", "Küldte: Veltamar Kft. Vezérlőpult alkalmazás"}));
+                 (QStringList{"Beérkezett külföldi", " ", "Beérkezés dátuma: " + today, " ", "Feladás helye: SK SAJÁT",
+                              " ", "Mennyiség: 25 db", " ", "INTRAKÓD: INTRA.EU.12345", " ", " ",
+                              "Küldte: Veltamar Kft. Vezérlőpult alkalmazás"}));
         Screenshot::save(Form41, QStringLiteral("tform41_notice"));
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                       pdf, qEnvironmentVariable("VP_SCREENSHOT_DIR", workDir.path()) +
-                                                                QStringLiteral("/tag_foreign")});
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                           qEnvironmentVariable("VP_SCREENSHOT_DIR", workDir.path()) + QStringLiteral("/tag_foreign")});
     }
 
     void domesticDeliveries_data()
@@ -207,13 +226,14 @@ private slots:
         QTest::addColumn<bool>("contract");
         QTest::newRow("contract 100, serial with blanks")
             << "DBGrid3" << 0 << QStringList{"AB123", "Bérvágás", "N", "B", "Bács-Kiskun"}
-            << "Sorszám: AB123 Orvosi igazolás: VET-77" << "fehér hús, vegyes ivar" << true;
-        QTest::newRow("household 101")
-            << "DBGrid3" << 1 << QStringList{"AB123", "Bérvágás", "I", "B", "Bács-Kiskun"}
-            << "Sorszám: AB123 Orvosi igazolás: VET-77" << "fehér hús" << true;
+            << "Sorszám: AB123 Orvosi igazolás: VET-77"
+            << "fehér hús, vegyes ivar" << true;
+        QTest::newRow("household 101") << "DBGrid3" << 1 << QStringList{"AB123", "Bérvágás", "I", "B", "Bács-Kiskun"}
+                                       << "Sorszám: AB123 Orvosi igazolás: VET-77"
+                                       << "fehér hús" << true;
         QTest::newRow("own RO: domestic")
-            << "DBGrid2" << 1 << QStringList{"AB123", "", "N", "B", "RO"}
-            << "Sorszám: AB123 Orvosi igazolás: VET-77" << "fehér hús, vegyes ivar" << false;
+            << "DBGrid2" << 1 << QStringList{"AB123", "", "N", "B", "RO"} << "Sorszám: AB123 Orvosi igazolás: VET-77"
+            << "fehér hús, vegyes ivar" << false;
     }
     void domesticDeliveries()
     {
@@ -229,10 +249,10 @@ private slots:
 
         QCOMPARE(storedRows().size(), 1);
         const QStringList r = storedRows().constFirst();
-        QCOMPARE((QStringList{r.at(9), r.at(7), r.at(14), r.at(13), r.at(16), r.at(25), r.at(15)}),
-                 (QStringList{"sorsz_intra=" + stored.at(0), "bervagas=" + stored.at(1), "ht=" + stored.at(2),
-                              "orszag=" + stored.at(3), "megye=" + stored.at(4), "intrakabo=" + stored.at(0),
-                              "kg=NULL"}));
+        QCOMPARE(
+            (QStringList{r.at(9), r.at(7), r.at(14), r.at(13), r.at(16), r.at(25), r.at(15)}),
+            (QStringList{"sorsz_intra=" + stored.at(0), "bervagas=" + stored.at(1), "ht=" + stored.at(2),
+                         "orszag=" + stored.at(3), "megye=" + stored.at(4), "intrakabo=" + stored.at(0), "kg=NULL"}));
         const QStringList tag = tagLines();
         QVERIFY2(tag.contains(serialLine), qPrintable(tag.join('\n')));
         QVERIFY(tag.contains(QStringLiteral("Állat faja: SERTÉS Állatok leírása: ") + description));
@@ -240,9 +260,10 @@ private slots:
                                             : QStringLiteral("Élőállat átvételi BÁRCA"));
         QVERIFY(!Form41->isVisible());
         if (row == 0 && contract)
-            QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                               qEnvironmentVariable("VP_SCREENSHOT_DIR", workDir.path()) + QStringLiteral("/tag_contract")});
+            QProcess::execute(
+                QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                 qEnvironmentVariable("VP_SCREENSHOT_DIR", workDir.path()) + QStringLiteral("/tag_contract")});
     }
 
     // Dates, hour, integrator, plates, movement-report choices and the infected-area box stay for the next
@@ -282,9 +303,9 @@ private slots:
         QVERIFY(w<QCheckBox>("CheckBox8")->isChecked());
         QVERIFY(w<QCheckBox>("CheckBox3")->isChecked());
 
-        for (const char *name : {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit10", "LabeledEdit4",
-                                 "LabeledEdit8", "LabeledEdit6", "LabeledEdit5", "LabeledEdit9", "LabeledEdit12",
-                                 "LabeledEdit14", "LabeledEdit7"})
+        for (const char *name :
+             {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit10", "LabeledEdit4", "LabeledEdit8",
+              "LabeledEdit6", "LabeledEdit5", "LabeledEdit9", "LabeledEdit12", "LabeledEdit14", "LabeledEdit7"})
             QVERIFY2(edit(name)->text().isEmpty(), name);
         QCOMPARE(w<QLineEdit>("Edit1")->text(), QString());
         QCOMPARE(edit("LabeledEdit13")->text(), QStringLiteral("0"));
@@ -311,11 +332,21 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("empty count") << "LabeledEdit6" << "" << "„Mennyiség:”";
-        QTest::newRow("count with letters") << "LabeledEdit6" << "2O" << "„Mennyiség:”";
-        QTest::newRow("weight with a comma") << "LabeledEdit9" << "2450,5" << "„Súly:”";
-        QTest::newRow("weight in words") << "LabeledEdit9" << "sok" << "„Súly:”";
-        QTest::newRow("empty unreported") << "LabeledEdit13" << "" << "„Nem jelentett egyedek:”";
+        QTest::newRow("empty count") << "LabeledEdit6"
+                                     << ""
+                                     << "„Mennyiség:”";
+        QTest::newRow("count with letters") << "LabeledEdit6"
+                                            << "2O"
+                                            << "„Mennyiség:”";
+        QTest::newRow("weight with a comma") << "LabeledEdit9"
+                                             << "2450,5"
+                                             << "„Súly:”";
+        QTest::newRow("weight in words") << "LabeledEdit9"
+                                         << "sok"
+                                         << "„Súly:”";
+        QTest::newRow("empty unreported") << "LabeledEdit13"
+                                          << ""
+                                          << "„Nem jelentett egyedek:”";
     }
     void numbersAreCheckedBeforeAnythingIsWritten()
     {

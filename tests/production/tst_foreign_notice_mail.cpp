@@ -20,8 +20,17 @@ namespace {
 
 const QString kAccount = QStringLiteral("traces@veltamar.example");
 const QString kPassword = QStringLiteral("Titok-41");
-const QStringList kNotice{"Beérkezett külföldi", " ", "Beérkezés dátuma: 2026-03-02", " ", "Feladás helye: SK SAJÁT",
-                          " ", "Mennyiség: 25 db", " ", "INTRAKÓD: INTRA.EU.12345", " ", " ",
+const QStringList kNotice{"Beérkezett külföldi",
+                          " ",
+                          "Beérkezés dátuma: 2026-03-02",
+                          " ",
+                          "Feladás helye: SK SAJÁT",
+                          " ",
+                          "Mennyiség: 25 db",
+                          " ",
+                          "INTRAKÓD: INTRA.EU.12345",
+                          " ",
+                          " ",
                           "Küldte: Veltamar Kft. Vezérlőpult alkalmazás"};
 
 } // namespace
@@ -127,7 +136,8 @@ private slots:
         button("BitBtn1")->click();
         QCOMPARE(boxes.texts().size(), 2);
         QCOMPARE(server->received().size(), before + 1);
-        QCOMPARE(server->received().constLast()[QStringLiteral("body")].toString().split(QStringLiteral("\r\n")), kNotice);
+        QCOMPARE(server->received().constLast()[QStringLiteral("body")].toString().split(QStringLiteral("\r\n")),
+                 kNotice);
     }
 
     // A recipient the server refuses after the login: the standard error dialog, "Elküld" stays usable.

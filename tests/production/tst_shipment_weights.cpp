@@ -35,10 +35,7 @@ class TestShipmentWeights : public QObject
     ConnectionParams params;
     QPointer<TForm35> form;
 
-    LabeledEdit *edit(int n) const
-    {
-        return form->findChild<LabeledEdit *>(QStringLiteral("LabeledEdit%1").arg(n));
-    }
+    LabeledEdit *edit(int n) const { return form->findChild<LabeledEdit *>(QStringLiteral("LabeledEdit%1").arg(n)); }
     DataGrid *grid() const { return form->findChild<DataGrid *>(QStringLiteral("DBGrid1")); }
 
     QStringList editTexts() const
@@ -65,11 +62,11 @@ private slots:
     void init()
     {
         TestDatabase::reset();
-        TestDatabase::exec(QStringLiteral(
-            "INSERT INTO beszallitasok (datum, ora, tenyeszet, cim, db, sorsz_intra, kg) VALUES "
-            "('2024-03-04', 7, 'Kiss Tanya', 'Bácsalmás', 40, 'AB100', NULL), "
-            "('2024-03-05', 7, 'Nagy Farm', 'Kiskőrös', 25, 'INTRA.EU.12345', 2450.50), "
-            "('2024-03-05', 14, 'Tóth Béla', 'Baja', 12, 'CD200', NULL)"));
+        TestDatabase::exec(
+            QStringLiteral("INSERT INTO beszallitasok (datum, ora, tenyeszet, cim, db, sorsz_intra, kg) VALUES "
+                           "('2024-03-04', 7, 'Kiss Tanya', 'Bácsalmás', 40, 'AB100', NULL), "
+                           "('2024-03-05', 7, 'Nagy Farm', 'Kiskőrös', 25, 'INTRA.EU.12345', 2450.50), "
+                           "('2024-03-05', 14, 'Tóth Béla', 'Baja', 12, 'CD200', NULL)"));
     }
 
     void cleanup() { delete form; }
@@ -82,7 +79,8 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Szállítmány súlyok felvitele"));
         QCOMPARE(form->findChild<QLabel *>(QStringLiteral("Panel3"))->text(),
                  QStringLiteral(" -= Szállítmány súlyok felvitele =- "));
-        QCOMPARE(grid()->rows()->columns(), (QStringList{"ID", "datum", "sorsz_intra", "tenyeszet", "cim", "db", "kg"}));
+        QCOMPARE(grid()->rows()->columns(),
+                 (QStringList{"ID", "datum", "sorsz_intra", "tenyeszet", "cim", "db", "kg"}));
         QCOMPARE(grid()->rows()->value(0, QStringLiteral("ID")), QStringLiteral("3"));
         QCOMPARE(editTexts(), QStringList(7));
     }
@@ -103,7 +101,8 @@ private slots:
         QFETCH(QStringList, stored);
         open();
         GridClicks::click(grid(), 1);
-        QCOMPARE(editTexts(), (QStringList{"2", "2024-03-05", "INTRA.EU.12345", "Nagy Farm", "Kiskőrös", "25", "2450.50"}));
+        QCOMPARE(editTexts(),
+                 (QStringList{"2", "2024-03-05", "INTRA.EU.12345", "Nagy Farm", "Kiskőrös", "25", "2450.50"}));
         edit(7)->setText(typed);
         Screenshot::save(form, QStringLiteral("tform35_chosen"));
         if (enter) {

@@ -146,27 +146,47 @@ private slots:
         QTest::addColumn<QString>("print");
         const QStringList monthItems{"datum", "kod", "sorsz_intra", "tenyeszet", "cim", "db"};
         const QStringList yearItems{"datum", "bdatum", "kod", "sorsz_intra", "tenyeszet", "cim", "db", "szallas"};
-        QTest::newRow("month, items") << "202403" << "" << "BitBtn2" << monthItems
+        QTest::newRow("month, items") << "202403"
+                                      << ""
+                                      << "BitBtn2" << monthItems
                                       << QStringList{"2024-03-04|20", "2024-03-05|10", "2024-03-05|5"} << "35"
                                       << "BitBtn5";
-        QTest::newRow("month, per day") << "202403" << "CheckBox2" << "BitBtn2" << QStringList{"datum", "SUM(db)"}
-                                        << QStringList{"2024-03-04|20", "2024-03-05|15"} << "35" << "BitBtn5";
-        QTest::newRow("incomplete month") << "20243" << "" << "BitBtn2" << monthItems << QStringList{} << ""
+        QTest::newRow("month, per day") << "202403"
+                                        << "CheckBox2"
+                                        << "BitBtn2" << QStringList{"datum", "SUM(db)"}
+                                        << QStringList{"2024-03-04|20", "2024-03-05|15"} << "35"
+                                        << "BitBtn5";
+        QTest::newRow("incomplete month") << "20243"
+                                          << ""
+                                          << "BitBtn2" << monthItems << QStringList{} << ""
                                           << "BitBtn5";
-        QTest::newRow("year, items") << "2024" << "" << "BitBtn3" << yearItems
+        QTest::newRow("year, items") << "2024"
+                                     << ""
+                                     << "BitBtn3" << yearItems
                                      << QStringList{"2024-03-04|2", "2024-03-05|2", "2024-03-05|2", "2024-04-01|2",
                                                     "2024-04-02|2"}
-                                     << "44" << "BitBtn6";
-        QTest::newRow("year, per month") << "2024" << "CheckBox3" << "BitBtn3" << QStringList{"honap", "SUM(db)"}
-                                         << QStringList{"3|35", "4|9"} << "44" << "BitBtn6";
-        QTest::newRow("year typed outside the list") << "2023" << "CheckBox3" << "BitBtn3"
-                                                      << QStringList{"honap", "SUM(db)"} << QStringList{"12|3"} << "3"
-                                                      << "BitBtn6";
-        QTest::newRow("year without slaughter") << "2019" << "" << "BitBtn3" << yearItems << QStringList{} << ""
+                                     << "44"
+                                     << "BitBtn6";
+        QTest::newRow("year, per month") << "2024"
+                                         << "CheckBox3"
+                                         << "BitBtn3" << QStringList{"honap", "SUM(db)"} << QStringList{"3|35", "4|9"}
+                                         << "44"
+                                         << "BitBtn6";
+        QTest::newRow("year typed outside the list")
+            << "2023"
+            << "CheckBox3"
+            << "BitBtn3" << QStringList{"honap", "SUM(db)"} << QStringList{"12|3"} << "3"
+            << "BitBtn6";
+        QTest::newRow("year without slaughter") << "2019"
+                                                << ""
+                                                << "BitBtn3" << yearItems << QStringList{} << ""
                                                 << "BitBtn6";
-        QTest::newRow("year per day") << "2024" << "" << "Button1" << QStringList{"datum", "SUM(db)"}
+        QTest::newRow("year per day") << "2024"
+                                      << ""
+                                      << "Button1" << QStringList{"datum", "SUM(db)"}
                                       << QStringList{"2024-03-04|20", "2024-03-05|15", "2024-04-01|2", "2024-04-02|7"}
-                                      << "44" << "Button2";
+                                      << "44"
+                                      << "Button2";
     }
 
     void lists()
@@ -211,25 +231,40 @@ private slots:
         QTest::addColumn<QString>("templateName");
         QTest::addColumn<QStringList>("printed");
         const QString day = TextValues::shortDate(QDate(2024, 3, 5));
-        QTest::newRow("day") << "BitBtn1" << "CheckBox1" << false << "BitBtn4" << "napivagas.lrf"
-                             << QStringList{"Napi vágás", "Vágás napja: " + day, "2024-03-01 12 D1 Kiss Tanya",
-                                            "21 - 30", "31 - 35", "Összesen: 15 db"};
-        QTest::newRow("day, veterinary") << "BitBtn1" << "CheckBox1" << true << "BitBtn4" << "orvosinapivagas.lrf"
+        QTest::newRow("day") << "BitBtn1"
+                             << "CheckBox1" << false << "BitBtn4"
+                             << "napivagas.lrf"
+                             << QStringList{
+                                    "Napi vágás", "Vágás napja: " + day, "2024-03-01 12 D1 Kiss Tanya", "21 - 30",
+                                    "31 - 35",    "Összesen: 15 db"};
+        QTest::newRow("day, veterinary") << "BitBtn1"
+                                         << "CheckBox1" << true << "BitBtn4"
+                                         << "orvosinapivagas.lrf"
                                          << QStringList{"Napi vágás - állatorvosi ellenőrzésre", "Vágás napja: " + day,
                                                         "Összesen: 15 db", "Hatósági állatorvos aláírása"};
-        QTest::newRow("month, items") << "BitBtn2" << "CheckBox2" << false << "BitBtn5" << "havitetelesvagas.lrf"
+        QTest::newRow("month, items") << "BitBtn2"
+                                      << "CheckBox2" << false << "BitBtn5"
+                                      << "havitetelesvagas.lrf"
                                       << QStringList{"Havi vágás tételesen", "Hónap: 2024-03", "2024-03-04 12 D1",
                                                      "Összesen: 35 db"};
-        QTest::newRow("month, per day") << "BitBtn2" << "CheckBox2" << true << "BitBtn5" << "haviosszvagas.lrf"
+        QTest::newRow("month, per day") << "BitBtn2"
+                                        << "CheckBox2" << true << "BitBtn5"
+                                        << "haviosszvagas.lrf"
                                         << QStringList{"Havi vágás napi összesítésben", "Hónap: 2024-03",
                                                        "2024-03-04 20", "2024-03-05 15", "Összesen: 35 db"};
-        QTest::newRow("year, items") << "BitBtn3" << "CheckBox3" << false << "BitBtn6" << "evesteteles.lrf"
+        QTest::newRow("year, items") << "BitBtn3"
+                                     << "CheckBox3" << false << "BitBtn6"
+                                     << "evesteteles.lrf"
                                      << QStringList{"Éves vágás tételesen", "Év: 2024", "2024-04-01 2024-03-01 12 D1",
                                                     "Összesen: 44 db"};
-        QTest::newRow("year, per month") << "BitBtn3" << "CheckBox3" << true << "BitBtn6" << "evesosszvagas.lrf"
-                                         << QStringList{"Éves vágás havi összesítésben", "Év: 2024", "Hónap",
-                                                        "3 35", "4 9", "Összesen: 44 db"};
-        QTest::newRow("year per day") << "Button1" << "" << false << "Button2" << "evesnaponta.lrf"
+        QTest::newRow("year, per month")
+            << "BitBtn3"
+            << "CheckBox3" << true << "BitBtn6"
+            << "evesosszvagas.lrf"
+            << QStringList{"Éves vágás havi összesítésben", "Év: 2024", "Hónap", "3 35", "4 9", "Összesen: 44 db"};
+        QTest::newRow("year per day") << "Button1"
+                                      << "" << false << "Button2"
+                                      << "evesnaponta.lrf"
                                       << QStringList{"Éves vágás napi összesítésben", "Év: 2024", "2024-04-02 7",
                                                      "Összesen: 44 db"};
     }
@@ -302,12 +337,14 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QJsonArray>("sheet");
-        QTest::newRow("year per month")
-            << "BitBtn3" << "CheckBox3"
-            << QJsonArray{QJsonArray{"honap", "SUM(db)"}, QJsonArray{3, 35}, QJsonArray{4, 9}};
-        QTest::newRow("month per day")
-            << "BitBtn2" << "CheckBox2"
-            << QJsonArray{QJsonArray{"datum", "SUM(db)"}, QJsonArray{"2024-03-04", 20}, QJsonArray{"2024-03-05", 15}};
+        QTest::newRow("year per month") << "BitBtn3"
+                                        << "CheckBox3"
+                                        << QJsonArray{QJsonArray{"honap", "SUM(db)"}, QJsonArray{3, 35},
+                                                      QJsonArray{4, 9}};
+        QTest::newRow("month per day") << "BitBtn2"
+                                       << "CheckBox2"
+                                       << QJsonArray{QJsonArray{"datum", "SUM(db)"}, QJsonArray{"2024-03-04", 20},
+                                                     QJsonArray{"2024-03-05", 15}};
     }
 
     void savesTheShownList()
@@ -326,7 +363,8 @@ private slots:
         answerSaveDialog(f.form.get(), file);
         MessageBoxes boxes;
         f.press(QStringLiteral("SpeedButton1"));
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("XLS mentése sikerült! \r") + QDir::toNativeSeparators(file)});
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("XLS mentése sikerült! \r") + QDir::toNativeSeparators(file)});
         const ReadBack back = readSpreadsheet(file);
         QCOMPARE(back.sheets.value(0), sheet);
     }

@@ -112,7 +112,8 @@ private slots:
         Screenshot::save(f.form.get(), QStringLiteral("tform16_chosen"));
 
         f.record()->click();
-        Sql q(QStringLiteral("SELECT datum,kod,sorsz_intra,tenyeszet,cim,db,bdatum,szallas,sorszam,bervagas FROM vagas"));
+        Sql q(
+            QStringLiteral("SELECT datum,kod,sorsz_intra,tenyeszet,cim,db,bdatum,szallas,sorszam,bervagas FROM vagas"));
         q.exec();
         QVERIFY(q.next());
         QStringList stored;

@@ -21,18 +21,40 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("titlePanel");
         QTest::addColumn<QString>("title");
-        QTest::newRow("recording") << "SpkLargeButton15" << "TForm16" << "Vágás rögzítése" << "Panel4"
+        QTest::newRow("recording") << "SpkLargeButton15"
+                                   << "TForm16"
+                                   << "Vágás rögzítése"
+                                   << "Panel4"
                                    << " -= Vágás rögzítése =- ";
-        QTest::newRow("tracking") << "SpkLargeButton16" << "TForm17" << "Vágásra adás nyomonkövetés" << "Panel2"
+        QTest::newRow("tracking") << "SpkLargeButton16"
+                                  << "TForm17"
+                                  << "Vágásra adás nyomonkövetés"
+                                  << "Panel2"
                                   << " -= Vágásra adás nyomonkövetés =- ";
-        QTest::newRow("lists") << "SpkLargeButton18" << "TForm18" << "Listák" << "Panel4" << " -= VágásListák =- ";
-        QTest::newRow("intake traceability") << "SpkLargeButton21" << "TForm22" << "Nyomonkövetés - élőállat átvétel"
-                                             << "BGRAPanel1" << " -= Nyomonkövetés - élőállat átvétel =- ";
-        QTest::newRow("slaughter traceability") << "SpkLargeButton22" << "TForm23" << "Nyomonkövetés - vágásra adás"
-                                                << "Panel1" << " -= Nyomonkövetés - vágásra adás =- ";
-        QTest::newRow("daily listing") << "SpkLargeButton23" << "TForm24" << "Napi vágás kiírás" << "Panel2"
+        QTest::newRow("lists") << "SpkLargeButton18"
+                               << "TForm18"
+                               << "Listák"
+                               << "Panel4"
+                               << " -= VágásListák =- ";
+        QTest::newRow("intake traceability") << "SpkLargeButton21"
+                                             << "TForm22"
+                                             << "Nyomonkövetés - élőállat átvétel"
+                                             << "BGRAPanel1"
+                                             << " -= Nyomonkövetés - élőállat átvétel =- ";
+        QTest::newRow("slaughter traceability") << "SpkLargeButton22"
+                                                << "TForm23"
+                                                << "Nyomonkövetés - vágásra adás"
+                                                << "Panel1"
+                                                << " -= Nyomonkövetés - vágásra adás =- ";
+        QTest::newRow("daily listing") << "SpkLargeButton23"
+                                       << "TForm24"
+                                       << "Napi vágás kiírás"
+                                       << "Panel2"
                                        << " -= Napi vágás kiírás =- ";
-        QTest::newRow("weekend") << "SpkLargeButton27" << "TForm30" << "Hétvégére maradó tételek" << "Panel3"
+        QTest::newRow("weekend") << "SpkLargeButton27"
+                                 << "TForm30"
+                                 << "Hétvégére maradó tételek"
+                                 << "Panel3"
                                  << " -= Hétvégére maradó tételek =- ";
     }
 

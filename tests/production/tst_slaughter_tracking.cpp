@@ -70,8 +70,8 @@ private slots:
     {
         addThreeDeliveries();
         Form f;
-        QCOMPARE(f.grid("DBGrid1")->rows()->columns(), (QStringList{"datum", "kod", "sorsz_intra", "tenyeszet", "cim", "db",
-                                                                    "rendszam", "pot", "bervagas", "szallas"}));
+        QCOMPARE(f.grid("DBGrid1")->rows()->columns(), (QStringList{"datum", "kod", "sorsz_intra", "tenyeszet", "cim",
+                                                                    "db", "rendszam", "pot", "bervagas", "szallas"}));
         QCOMPARE(f.deliveries(), (QStringList{"OCT", "INTRA.EU.555", "JAN", "OLD"}));
         QVERIFY(f.label("Label4")->isHidden());
         QVERIFY(f.label("Label1")->isHidden());
@@ -123,14 +123,24 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("found");
-        QTest::newRow("whole identifier") << "LabeledEdit1" << "BitBtn3" << "INTRA.EU.555" << QStringList{"INTRA.EU.555"};
-        QTest::newRow("part of the identifier") << "LabeledEdit1" << "BitBtn3" << "555" << QStringList{};
-        QTest::newRow("year") << "LabeledEdit2" << "BitBtn2" << "2024" << QStringList{"OCT", "INTRA.EU.555", "JAN"};
-        QTest::newRow("January to September") << "LabeledEdit2" << "BitBtn2" << "2024-0"
-                                              << QStringList{"INTRA.EU.555", "JAN"};
-        QTest::newRow("one day") << "LabeledEdit2" << "BitBtn2" << "2024-03-04" << QStringList{"INTRA.EU.555"};
-        QTest::newRow("nothing typed") << "LabeledEdit2" << "BitBtn2" << ""
-                                       << QStringList{"OCT", "INTRA.EU.555", "JAN", "OLD"};
+        QTest::newRow("whole identifier") << "LabeledEdit1"
+                                          << "BitBtn3"
+                                          << "INTRA.EU.555" << QStringList{"INTRA.EU.555"};
+        QTest::newRow("part of the identifier") << "LabeledEdit1"
+                                                << "BitBtn3"
+                                                << "555" << QStringList{};
+        QTest::newRow("year") << "LabeledEdit2"
+                              << "BitBtn2"
+                              << "2024" << QStringList{"OCT", "INTRA.EU.555", "JAN"};
+        QTest::newRow("January to September") << "LabeledEdit2"
+                                              << "BitBtn2"
+                                              << "2024-0" << QStringList{"INTRA.EU.555", "JAN"};
+        QTest::newRow("one day") << "LabeledEdit2"
+                                 << "BitBtn2"
+                                 << "2024-03-04" << QStringList{"INTRA.EU.555"};
+        QTest::newRow("nothing typed") << "LabeledEdit2"
+                                       << "BitBtn2"
+                                       << "" << QStringList{"OCT", "INTRA.EU.555", "JAN", "OLD"};
     }
 
     void searches()
@@ -189,8 +199,10 @@ private slots:
         for (const char *heading : {"Vágás napja", "Kód", "Sorszám / Intra", "Tenyésztő", "Cím", "Darab", "Beérkezés",
                                     "Szállás", "Vágási sorszám", "Bérvágás"})
             QVERIFY2(lines.join(QLatin1Char('\n')).contains(QString::fromUtf8(heading)), heading);
-        QVERIFY(lines.contains(QStringLiteral("2024-03-06 12 INTRA.EU.555 Kiss Tanya Bácsalmás 20 2024-03-04 2 11 - 30")));
-        QVERIFY(lines.contains(QStringLiteral("2024-03-05 12 INTRA.EU.555 Kiss Tanya Bácsalmás 10 2024-03-04 5 1 - 10")));
+        QVERIFY(
+            lines.contains(QStringLiteral("2024-03-06 12 INTRA.EU.555 Kiss Tanya Bácsalmás 20 2024-03-04 2 11 - 30")));
+        QVERIFY(
+            lines.contains(QStringLiteral("2024-03-05 12 INTRA.EU.555 Kiss Tanya Bácsalmás 10 2024-03-04 5 1 - 10")));
         QVERIFY(lines.contains(QStringLiteral("Levágott összesen: 30 db")));
         QVERIFY(lines.last().startsWith(QStringLiteral("Nyomtatva: ")));
         QVERIFY(lines.last().endsWith(QStringLiteral("1/1. oldal")));

@@ -120,7 +120,8 @@ private slots:
         QTimer::singleShot(0, this, [] {
             QVERIFY(Form20->isVisible() && Form20->isModal());
             QCOMPARE(Form20->windowTitle(), QStringLiteral("Karbantartás"));
-            QCOMPARE(Form20->findChild<QLabel *>(QStringLiteral("Panel2"))->text(), QStringLiteral(" -= Karbantartás =- "));
+            QCOMPARE(Form20->findChild<QLabel *>(QStringLiteral("Panel2"))->text(),
+                     QStringLiteral(" -= Karbantartás =- "));
             Form20->close();
         });
         FormTable::open(QStringLiteral("SpkLargeButton20"), nullptr);
@@ -190,8 +191,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("contract");
         QTest::newRow("UTF-8") << kLines.toUtf8() << false;
-        QTest::newRow("UTF-8 with BOM, CR LF") << QByteArray("\xEF\xBB\xBF") + QString(kLines).replace("\n", "\r\n").toUtf8()
-                                               << true;
+        QTest::newRow("UTF-8 with BOM, CR LF")
+            << QByteArray("\xEF\xBB\xBF") + QString(kLines).replace("\n", "\r\n").toUtf8() << true;
         QStringEncoder windows1250("windows-1250");
         QTest::newRow("Windows-1250") << QByteArray(windows1250(kLines)) << false;
     }
@@ -250,7 +251,8 @@ private slots:
     {
         openActive();
         const QString tooLong = QString(300, QLatin1Char('x'));
-        choose(importFile(QStringLiteral("hosszu.csv"), (kLines + QStringLiteral("104;%1;Szeged;Pest\n").arg(tooLong)).toUtf8()));
+        choose(importFile(QStringLiteral("hosszu.csv"),
+                          (kLines + QStringLiteral("104;%1;Szeged;Pest\n").arg(tooLong)).toUtf8()));
         MessageBoxes boxes;
         press("Button4");
         QCOMPARE(boxes.texts().size(), 1);
@@ -275,8 +277,12 @@ private slots:
         QTest::addColumn<QString>("emptied");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Sajátvágás") << 0 << "sajatvagas" << "bervagas" << "sajatvagas tábla törölve";
-        QTest::newRow("Bérvágás") << 1 << "bervagas" << "sajatvagas" << "bervagas tábla törölve";
+        QTest::newRow("Sajátvágás") << 0 << "sajatvagas"
+                                    << "bervagas"
+                                    << "sajatvagas tábla törölve";
+        QTest::newRow("Bérvágás") << 1 << "bervagas"
+                                  << "sajatvagas"
+                                  << "bervagas tábla törölve";
     }
     void emptiesTheChosenRegisterOnly()
     {

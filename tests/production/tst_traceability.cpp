@@ -69,7 +69,8 @@ private slots:
         QTest::newRow("month") << "2024-03" << QStringList{"MAR-LATE", "MAR-AFTERNOON", "MAR-MORNING"};
         QTest::newRow("day") << "2024-03-04" << QStringList{"MAR-AFTERNOON", "MAR-MORNING"};
         QTest::newRow("year") << "2024" << QStringList{"MAR-LATE", "MAR-AFTERNOON", "MAR-MORNING", "FEB"};
-        QTest::newRow("nothing typed: everything") << "" << QStringList{"MAR-LATE", "MAR-AFTERNOON", "MAR-MORNING", "FEB"};
+        QTest::newRow("nothing typed: everything")
+            << "" << QStringList{"MAR-LATE", "MAR-AFTERNOON", "MAR-MORNING", "FEB"};
         QTest::newRow("not a date") << "márc" << QStringList{};
     }
 
@@ -83,8 +84,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.findChild<QLineEdit *>(QStringLiteral("Edit1"))->hasFocus());
         search(form, period);
-        QCOMPARE(form.reportRows().columns(), (QStringList{"datum", "ora", "sorsz_intra", "tenyeszet", "cim", "rendszam",
-                                                            "pot", "db", "bervagas", "kod", "szallas", "integrator"}));
+        QCOMPARE(form.reportRows().columns(),
+                 (QStringList{"datum", "ora", "sorsz_intra", "tenyeszet", "cim", "rendszam", "pot", "db", "bervagas",
+                              "kod", "szallas", "integrator"}));
         QCOMPARE(column(form.reportRows(), "sorsz_intra"), deliveries);
         Screenshot::save(&form, QStringLiteral("tform22"));
     }
@@ -97,9 +99,9 @@ private slots:
         form.show();
         search(form, QStringLiteral("2024-03"));
         const ReportRows &rows = form.reportRows();
-        QCOMPARE(rows.columns(), (QStringList{"datum", "ora", "sorsz_intra", "tenyeszet", "cim", "rendszam", "pot", "db",
-                                               "bervagas", "kod", "szallas", "integrator", "vdatum", "vsorsz_intra",
-                                               "vdb", "vszallas", "vsorszam"}));
+        QCOMPARE(rows.columns(), (QStringList{"datum", "ora", "sorsz_intra", "tenyeszet", "cim", "rendszam", "pot",
+                                              "db", "bervagas", "kod", "szallas", "integrator", "vdatum",
+                                              "vsorsz_intra", "vdb", "vszallas", "vsorszam"}));
         QCOMPARE(column(rows, "sorsz_intra"), (QStringList{"MAR-MORNING", "MAR-MORNING", "MAR-MORNING"}));
         QStringList batches = column(rows, "vdatum");
         batches.sort();
@@ -123,10 +125,12 @@ private slots:
         form.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("2024-03"));
         form.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
         QCOMPARE(form.reportRows().rowCount(), 4);
-        QCOMPARE(column(form.reportRows(), "datum"), (QStringList{"2024-03-10", "2024-03-10", "2024-03-04", "2024-03-04"}));
+        QCOMPARE(column(form.reportRows(), "datum"),
+                 (QStringList{"2024-03-10", "2024-03-10", "2024-03-04", "2024-03-04"}));
         QStringList pairs;
         for (int r = 0; r < 4; ++r)
-            pairs << column(form.reportRows(), "db").value(r) + QLatin1Char('/') + column(form.reportRows(), "vdb").value(r);
+            pairs << column(form.reportRows(), "db").value(r) + QLatin1Char('/') +
+                         column(form.reportRows(), "vdb").value(r);
         pairs.sort();
         QCOMPARE(pairs, (QStringList{"12/12", "12/30", "30/12", "30/30"}));
     }
@@ -137,14 +141,18 @@ private slots:
         QTest::addColumn<bool>("handover");
         QTest::addColumn<QString>("templateName");
         QTest::addColumn<QStringList>("printed");
-        QTest::newRow("intake") << false << "nyom_besz.lrf"
-                                << QStringList{"Nyomonkövetés - élőállat átvétel", "Időszak: 2024-03", "Integrátor",
-                                               "2024-03-29 7 MAR-LATE Kiss Tanya", "2024-03-04 14 MAR-AFTERNOON",
-                                               "Összesen: 120"};
-        QTest::newRow("handover") << true << "nyom_vagas.lrf"
-                                  << QStringList{"Nyomonkövetés - vágásra adás", "Időszak: 2024-03", "Vágás napja",
-                                                 "Vágási sorszám", "2024-04-03 MAR-MORNING 10 5 21 - 30",
-                                                 "Összesen: 40"};
+        QTest::newRow("intake") << false << "nyom_besz.lrf" << QStringList{"Nyomonkövetés - élőállat átvétel",
+                                                                           "Időszak: 2024-03",
+                                                                           "Integrátor",
+                                                                           "2024-03-29 7 MAR-LATE Kiss Tanya",
+                                                                           "2024-03-04 14 MAR-AFTERNOON",
+                                                                           "Összesen: 120"};
+        QTest::newRow("handover") << true << "nyom_vagas.lrf" << QStringList{"Nyomonkövetés - vágásra adás",
+                                                                             "Időszak: 2024-03",
+                                                                             "Vágás napja",
+                                                                             "Vágási sorszám",
+                                                                             "2024-04-03 MAR-MORNING 10 5 21 - 30",
+                                                                             "Összesen: 40"};
     }
 
     void reportShowsInTheForm()

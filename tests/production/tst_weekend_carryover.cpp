@@ -6,9 +6,9 @@
 #include "app/sql.h"
 #include "production/weekend_carryover.h"
 #include "support/grid_clicks.h"
+#include "support/message_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
-#include "support/message_boxes.h"
 #include "support/production_rows.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
@@ -38,8 +38,8 @@ struct Form
     QStringList fields() const
     {
         QStringList out;
-        for (const char *name : {"LabeledEdit1", "LabeledEdit3", "LabeledEdit6", "LabeledEdit9", "Edit1", "Edit2",
-                                 "LabeledEdit4"})
+        for (const char *name :
+             {"LabeledEdit1", "LabeledEdit3", "LabeledEdit6", "LabeledEdit9", "Edit1", "Edit2", "LabeledEdit4"})
             out << text(name);
         return out;
     }

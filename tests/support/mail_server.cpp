@@ -7,7 +7,7 @@
 MailServer::MailServer(const QString &certificates, const QString &account, const QString &password,
                        const QString &certificate)
 {
-    QStringList args{QStringLiteral("--out"), m_received.path(), QStringLiteral("--user"), account,
+    QStringList args{QStringLiteral("--out"),      m_received.path(), QStringLiteral("--user"), account,
                      QStringLiteral("--password"), password};
     if (!certificate.isEmpty())
         args << QStringLiteral("--cert") << certificates + QLatin1Char('/') + certificate + QStringLiteral(".pem")

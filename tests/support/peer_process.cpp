@@ -12,8 +12,7 @@ PeerProcess::PeerProcess(const QString &script, const QStringList &args)
         qFatal("cannot start %s", qPrintable(script));
     while (!m_process.canReadLine()) {
         if (!m_process.waitForReadyRead(15000))
-            qFatal("%s did not report its port: %s", qPrintable(script),
-                   m_process.readAllStandardError().constData());
+            qFatal("%s did not report its port: %s", qPrintable(script), m_process.readAllStandardError().constData());
     }
     m_port = m_process.readLine().trimmed().toInt();
 }

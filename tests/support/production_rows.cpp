@@ -45,9 +45,6 @@ QString levagott(const QString &sorszIntra)
                        {{QStringLiteral("p"), sorszIntra}});
 }
 
-int count(const QString &table)
-{
-    return Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(table)).toInt();
-}
+int count(const QString &table) { return Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(table)).toInt(); }
 
 } // namespace ProductionRows

@@ -10,9 +10,21 @@ struct Delivery
 {
     explicit Delivery(QString id) : sorszIntra(std::move(id)) {}
 
-    Delivery &on(const QString &day) { datum = day; return *this; }
-    Delivery &at(int hour) { ora = hour; return *this; }
-    Delivery &count(int animals) { db = animals; return *this; }
+    Delivery &on(const QString &day)
+    {
+        datum = day;
+        return *this;
+    }
+    Delivery &at(int hour)
+    {
+        ora = hour;
+        return *this;
+    }
+    Delivery &count(int animals)
+    {
+        db = animals;
+        return *this;
+    }
     Delivery &from(const QString &name, const QString &place, const QString &code)
     {
         tenyeszet = name;
@@ -20,9 +32,21 @@ struct Delivery
         kod = code;
         return *this;
     }
-    Delivery &pens(const QString &text) { szallas = text; return *this; }
-    Delivery &contract() { bervagas = QStringLiteral("Bérvágás"); return *this; }
-    Delivery &slaughtered() { levagott = QStringLiteral("Y"); return *this; }
+    Delivery &pens(const QString &text)
+    {
+        szallas = text;
+        return *this;
+    }
+    Delivery &contract()
+    {
+        bervagas = QStringLiteral("Bérvágás");
+        return *this;
+    }
+    Delivery &slaughtered()
+    {
+        levagott = QStringLiteral("Y");
+        return *this;
+    }
 
     QString sorszIntra;
     QString datum = QStringLiteral("2024-03-04");

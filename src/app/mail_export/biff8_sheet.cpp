@@ -16,19 +16,16 @@ constexpr int kRowRecordSize = kRecordHeaderSize + 16;
 constexpr quint16 kCellXf = 15; // the default cell format ("General")
 
 // An integer that fits the 30 bits of an RK value is stored in 4 bytes instead of 8.
-bool fitsRk(double value)
-{
-    return value == std::floor(value) && value >= -536870912.0 && value <= 536870911.0;
-}
+bool fitsRk(double value) { return value == std::floor(value) && value >= -536870912.0 && value <= 536870911.0; }
 
 } // namespace
 
 Sheet::Sheet(QString name, bool selected) : m_name(std::move(name)), m_selected(selected)
 {
     QByteArray d;
-    appendRecord(m_body, kCalcMode, u16Data(1));       // automatic
+    appendRecord(m_body, kCalcMode, u16Data(1)); // automatic
     appendRecord(m_body, kCalcCount, u16Data(100));
-    appendRecord(m_body, kCalcRefMode, u16Data(1));    // A1 references
+    appendRecord(m_body, kCalcRefMode, u16Data(1)); // A1 references
     appendRecord(m_body, kCalcIter, u16Data(0));
     Bytes(d).f64(0.001);
     appendRecord(m_body, kCalcDelta, d);
@@ -77,7 +74,8 @@ void Sheet::beginCell(int row, int column)
 }
 
 // A cell record: its header, the row, column and cell format, then value (4 or 8 bytes), appended at once.
-template <typename Value> void Sheet::appendCell(quint16 id, int row, int column, Value value)
+template <typename Value>
+void Sheet::appendCell(quint16 id, int row, int column, Value value)
 {
     beginCell(row, column);
     char record[kRecordHeaderSize + 6 + sizeof(Value)];
@@ -115,8 +113,15 @@ void Sheet::flushBlock()
     const qsizetype blockStart = m_body.size();
     Bytes body(m_body);
     for (const RowEntry &r : std::as_const(m_blockRows))
-        body.u16(kRow).u16(16).u16(quint16(r.row)).u16(quint16(r.firstColumn)).u16(quint16(r.endColumn))
-            .u16(0x00FF).u16(0).u16(0).u32(0x000F0100); // default height, cell format 15
+        body.u16(kRow)
+            .u16(16)
+            .u16(quint16(r.row))
+            .u16(quint16(r.firstColumn))
+            .u16(quint16(r.endColumn))
+            .u16(0x00FF)
+            .u16(0)
+            .u16(0)
+            .u32(0x000F0100); // default height, cell format 15
     body.raw(m_blockCells);
     const qsizetype dbCellPos = m_body.size();
     QByteArray d;

@@ -37,7 +37,8 @@ private:
     };
 
     void beginCell(int row, int column);
-    template <typename Value> void appendCell(quint16 id, int row, int column, Value value);
+    template <typename Value>
+    void appendCell(quint16 id, int row, int column, Value value);
     void flushBlock();
     QByteArray indexRecord(quint32 bodyPos) const;
 

@@ -63,8 +63,7 @@ QByteArray randomHex(int bytes)
 QByteArray rfc5322Date(const QDateTime &date)
 {
     static const char *days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-    static const char *months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char *months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const int offset = date.offsetFromUtc() / 60;
     return QStringLiteral("%1, %2 %3 %4 %5 %6%7%8")
         .arg(QLatin1String(days[date.date().dayOfWeek() - 1]))

@@ -9,9 +9,9 @@
 
 struct MailMessage
 {
-    QString fromAddress;        // the sender mailbox
-    QString fromName;           // its display name ("Veltamar Kft. Traces")
-    QString to;                 // the recipient field as typed: addresses separated by commas or semicolons
+    QString fromAddress; // the sender mailbox
+    QString fromName;    // its display name ("Veltamar Kft. Traces")
+    QString to;          // the recipient field as typed: addresses separated by commas or semicolons
     QString subject;
     QString body;               // plain text, any line ends
     QStringList pdfAttachments; // files attached as application/pdf, in this order

@@ -105,10 +105,7 @@ QString cutText(const QString &text)
 class SheetFiller
 {
 public:
-    SheetFiller(SheetWriter &writer, const QStringList &columns) : m_writer(writer), m_columns(columns)
-    {
-        newSheet();
-    }
+    SheetFiller(SheetWriter &writer, const QStringList &columns) : m_writer(writer), m_columns(columns) { newSheet(); }
 
     // Starts the next data row and returns its row on the current sheet.
     int nextRow()

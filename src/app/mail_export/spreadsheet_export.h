@@ -34,8 +34,7 @@ using Progress = std::function<bool(qint64 rowsWritten)>;
 // The file is written under a temporary name in the same folder and takes fileName's place only when
 // complete: on failure or when progress stops the export, nothing is left behind and a file already
 // called fileName is untouched. Returns nullopt when progress stopped it; throws AppError on failure.
-std::optional<Summary> write(ExportRows &rows, const QString &fileName, Format format,
-                             const Progress &progress = {});
+std::optional<Summary> write(ExportRows &rows, const QString &fileName, Format format, const Progress &progress = {});
 
 // The value a number cell takes for the database's text of a number, or nullopt when the text is not a
 // number or a number cell (15 significant digits) would change it.

@@ -63,7 +63,16 @@ QByteArray xfRecord(bool style, quint8 unusedAttributes)
     QByteArray d;
     // font 0, format 0 ("General"); a style is its own parent (0xFFF), a cell's parent is style 0;
     // bottom aligned; no borders; automatic pattern colours.
-    Bytes(d).u16(0).u16(0).u16(style ? 0xFFF5 : 0x0001).u8(0x20).u8(0).u8(0).u8(unusedAttributes).u32(0).u32(0)
+    Bytes(d)
+        .u16(0)
+        .u16(0)
+        .u16(style ? 0xFFF5 : 0x0001)
+        .u8(0x20)
+        .u8(0)
+        .u8(0)
+        .u8(unusedAttributes)
+        .u32(0)
+        .u32(0)
         .u16(0x20C0);
     return record(kXf, d);
 }
@@ -100,7 +109,8 @@ QByteArray boundSheetRecord(quint32 position, const QString &name)
 }
 
 // Owns a GObject reference for the length of a scope.
-template <typename T> struct GRef
+template <typename T>
+struct GRef
 {
     T *p = nullptr;
     ~GRef()

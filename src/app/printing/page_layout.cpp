@@ -8,8 +8,7 @@
 
 PageLayout::PageLayout(const QString &name)
     : m_document(Printing::Template::load(QStringLiteral(":/layouts/%1.lrf").arg(name), name + QStringLiteral(".lrf")))
-{
-}
+{}
 
 void PageLayout::setImageFile(const QString &object, const QString &path)
 {

@@ -11,7 +11,7 @@ namespace Printing {
 class Aggregates
 {
 public:
-    explicit Aggregates(const ReportRows *rows) : m_rows(rows) { }
+    explicit Aggregates(const ReportRows *rows) : m_rows(rows) {}
 
     QString count() const;
     // The sum of a field's values with as many decimals as the most precise value ("12.50" + "1" gives

@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-ReportRows::ReportRows(const TextTableModel &model) : ReportRows(&model) { }
+ReportRows::ReportRows(const TextTableModel &model) : ReportRows(&model) {}
 
 ReportRows::ReportRows(const TextTableModel *model)
 {

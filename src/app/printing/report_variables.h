@@ -21,8 +21,7 @@ public:
     template <typename F,
               typename = std::enable_if_t<std::is_invocable_r_v<std::optional<QString>, F, const QString &>>>
     ReportVariables(F lookup) : m_lookup(std::move(lookup)) // NOLINT: implicit, so the lambda is the argument
-    {
-    }
+    {}
     // Fixed answers: {{"osszesen", Label1->text()}, {"bdatum", Edit5->text()}}; names compare
     // case-insensitively, as field names do.
     ReportVariables(std::initializer_list<std::pair<QString, QString>> values);

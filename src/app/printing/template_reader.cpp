@@ -30,7 +30,7 @@ struct Fault
 class Reader
 {
 public:
-    Reader(const QByteArray &xml, QString imageDir) : m_xml(xml), m_imageDir(std::move(imageDir)) { }
+    Reader(const QByteArray &xml, QString imageDir) : m_xml(xml), m_imageDir(std::move(imageDir)) {}
 
     Template read()
     {
