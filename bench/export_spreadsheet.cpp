@@ -3,11 +3,11 @@
 // from the statement itself (its own time included). Run by scripts/bench-export, which loads the data.
 //
 // Targets: each export under 3 seconds and within 3 times the client's dump.
-#include "app/app_error.h"
-#include "app/database.h"
-#include "app/mail_export/spreadsheet_export.h"
-#include "app/sql.h"
-#include "app/text_table_model.h"
+#include "core/app_error.h"
+#include "core/database.h"
+#include "core/sql.h"
+#include "export/spreadsheet_export.h"
+#include "forms/text_table_model.h"
 #include "support/bench_setup.h"
 
 #include <QCoreApplication>

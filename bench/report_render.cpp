@@ -1,7 +1,7 @@
 // Renders a list template of many rows to PDF: the time it takes and the memory it needs beyond the rows.
 // Usage: bench_report_render [ROWS]   (without ROWS: 1,000, 10,000 and 50,000 rows, each in a fresh process)
-#include "app/printing/report_document.h"
-#include "app/printing/report_output.h"
+#include "printing/report_document.h"
+#include "printing/report_output.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,16 +4,16 @@
 // several runs: the pending lists are read at once; the tracking form's list is read in the background,
 // timed until the form is shown, until its first rows are painted, and until every row is there.
 // Run through scripts/bench-slaughter, which loads the data set; exits non-zero when a target is missed.
-#include "app/data_grid.h"
-#include "app/database.h"
-#include "app/sql.h"
-#include "production/daily_listing.h"
+#include "core/database.h"
+#include "core/sql.h"
+#include "forms/data_grid.h"
 #include "production/daily_listing_data.h"
+#include "production/daily_listing_form.h"
 #include "production/deliveries.h"
-#include "production/slaughter_recording.h"
-#include "production/slaughter_tracking.h"
+#include "production/slaughter_recording_form.h"
 #include "production/slaughter_tracking_data.h"
-#include "production/weekend_carryover.h"
+#include "production/slaughter_tracking_form.h"
+#include "production/weekend_carryover_form.h"
 #include "support/bench_setup.h"
 
 #include <QApplication>

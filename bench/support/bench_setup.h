@@ -2,7 +2,7 @@
 // the machine is (other work slows every figure; the load says how quiet the run was).
 #pragma once
 
-#include "app/database.h"
+#include "core/database.h"
 
 namespace BenchSetup {
 

@@ -1,7 +1,7 @@
 #include "app/background_picture.h"
 
-#include "app/mail_export/http_get.h"
-#include "app/settings.h"
+#include "core/settings.h"
+#include "net/http_get.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,12 +1,12 @@
 #include "app/command_line.h"
 
-#include "app/app_error.h"
-#include "app/database.h"
-#include "app/passwords.h"
-#include "app/printing/render_command.h"
-#include "app/schema_migrator.h"
-#include "app/settings.h"
-#include "app/sql.h"
+#include "core/app_error.h"
+#include "core/database.h"
+#include "core/passwords.h"
+#include "core/schema_migrator.h"
+#include "core/settings.h"
+#include "core/sql.h"
+#include "printing/render_command.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

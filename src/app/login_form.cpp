@@ -1,13 +1,13 @@
 #include "app/login_form.h"
 
-#include "app/control_panel.h"
-#include "app/guarded.h"
-#include "app/mail_export/http_get.h"
-#include "app/message_box.h"
-#include "app/passwords.h"
-#include "app/settings.h"
-#include "app/sql.h"
-#include "app/user_rights.h"
+#include "app/control_panel_form.h"
+#include "core/passwords.h"
+#include "core/settings.h"
+#include "core/sql.h"
+#include "core/user_rights.h"
+#include "forms/guarded.h"
+#include "forms/message_box.h"
+#include "net/http_get.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // The login form: pick a user, type the password, and the control panel opens with that user's rights.
 #pragma once
 
-#include "app/form_base.h"
+#include "forms/form_base.h"
 
 #include <QPointer>
 

@@ -1,15 +1,18 @@
-// The control panel's ribbon: its fourteen tabs, their panes and large buttons, as the plant knows them.
+// The control panel's ribbon drawn from its plan: tabs, panes and large buttons with their icons, and the
+// tabs and panes a user level sees.
 #pragma once
+
+#include "core/user_rights.h"
 
 class Ribbon;
 
 namespace RibbonLayout {
 
-// Fills the ribbon with every tab, pane and button in ribbon order, with the design visibility
-// (SpkTab1, SpkTab8 and SpkPane14 hidden) and SpkTab12 "Statisztika" selected.
+// Fills the ribbon with every tab, pane and button in ribbon order, in the design state.
 void build(Ribbon *ribbon);
 
-// Back to the design visibility.
-void applyDesignState(Ribbon *ribbon);
+// Shows the tabs and panes the level's change leaves visible, and makes sure a visible tab is selected
+// (levels "4" and "5" hide the design-selected "Statisztika").
+void applyRights(Ribbon *ribbon, const UserRights::Change &change);
 
 } // namespace RibbonLayout

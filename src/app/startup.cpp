@@ -1,12 +1,9 @@
 #include "app/startup.h"
 
-#include "app/control_panel.h"
+#include "app/control_panel_form.h"
 #include "app/login_form.h"
-#include "app/text_values.h"
-#include "production/delivery_detail_form.h"
-#include "production/delivery_tag_layout.h"
-#include "production/foreign_notice_mail_form.h"
-#include "production/supplier_register_form.h"
+#include "core/text_values.h"
+#include "production/production_forms.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -35,11 +32,11 @@ void prepareApplication()
 void createForms()
 {
     Form1 = new TForm1;
-    Form11 = new TForm11;
-    Form20 = new TForm20;
+    ProductionForms::createForm11();
+    ProductionForms::createForm20();
     Form21 = new TForm21(Form1);
-    Form41 = new TForm41;
-    Form27 = new TForm27;
+    ProductionForms::createForm41();
+    ProductionForms::createForm27();
 
     Form1->showMaximized();
     Form21->show();

@@ -1,7 +1,7 @@
 // The statements only the daily slaughter listing form runs: its pending list and the shared list table.
 #pragma once
 
-#include "app/sql.h"
+#include "core/sql.h"
 
 namespace DailyListingData {
 

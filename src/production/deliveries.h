@@ -1,7 +1,7 @@
 // The deliveries and slaughter batches: the statements the intake and slaughter forms share.
 #pragma once
 
-#include "app/sql.h"
+#include "core/sql.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "production/delivery_detail_form.h"
 
-#include "app/data_grid.h"
+#include "forms/data_grid.h"
 #include "production/delivery_tag_data.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 // The delivery detail window: every value of one delivery and the batches handed over from it so far.
 #pragma once
 
-#include "app/form_base.h"
+#include "forms/form_base.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "production/delivery_tag_data.h"
 
-#include "app/text_values.h"
+#include "core/text_values.h"
 
 namespace DeliveryTagData {
 

@@ -1,7 +1,7 @@
 // The statements of the delivery-tag form: a new delivery, the year's deliveries, a delivery's batches.
 #pragma once
 
-#include "app/sql.h"
+#include "core/sql.h"
 
 #include <QString>
 

@@ -1,17 +1,17 @@
 #include "production/delivery_tag_form.h"
 
-#include "app/app_error.h"
-#include "app/data_grid.h"
-#include "app/guarded.h"
-#include "app/labeled_edit.h"
-#include "app/message_box.h"
-#include "app/radio_group.h"
-#include "app/settings.h"
-#include "app/text_file.h"
+#include "core/app_error.h"
+#include "core/settings.h"
+#include "core/text_file.h"
+#include "forms/data_grid.h"
+#include "forms/form_widgets.h"
+#include "forms/guarded.h"
+#include "forms/labeled_edit.h"
+#include "forms/message_box.h"
+#include "forms/radio_group.h"
 #include "production/delivery_detail_form.h"
 #include "production/foreign_notice_mail_form.h"
-#include "production/form_widgets.h"
-#include "production/supplier_registers.h"
+#include "production/supplier_register_data.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // The delivery-tag form: records a live-animal delivery, prints its tag and prepares the foreign notice.
 #pragma once
 
-#include "app/form_base.h"
+#include "forms/form_base.h"
 #include "production/delivery_tag.h"
 #include "production/delivery_tag_data.h"
 

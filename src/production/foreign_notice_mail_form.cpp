@@ -1,9 +1,9 @@
 #include "production/foreign_notice_mail_form.h"
 
-#include "app/guarded.h"
-#include "app/labeled_edit.h"
-#include "app/mail_export/mail_send.h"
-#include "app/settings.h"
+#include "core/settings.h"
+#include "forms/guarded.h"
+#include "forms/labeled_edit.h"
+#include "mail/mail_send.h"
 
 #include <QCloseEvent>
 #include <QFrame>

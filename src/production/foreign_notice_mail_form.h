@@ -1,7 +1,7 @@
 // The foreign-delivery notice: the mail the office sends when animals for own slaughter arrive from abroad.
 #pragma once
 
-#include "app/form_base.h"
+#include "forms/form_base.h"
 
 #include <QPointer>
 

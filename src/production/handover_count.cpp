@@ -1,6 +1,6 @@
 #include "production/handover_count.h"
 
-#include "app/text_values.h"
+#include "core/text_values.h"
 
 namespace HandoverCount {
 

@@ -1,7 +1,7 @@
 // The statements of the shipment weights form: every delivery newest first, and one delivery's weight.
 #pragma once
 
-#include "app/sql.h"
+#include "core/sql.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "production/shipment_weights_form.h"
 
-#include "app/data_grid.h"
-#include "app/guarded.h"
-#include "app/labeled_edit.h"
+#include "forms/data_grid.h"
+#include "forms/guarded.h"
+#include "forms/labeled_edit.h"
 #include "production/shipment_weights_data.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 // The shipment weights form: sets the live weight of a delivery once the weighbridge or the papers tell it.
 #pragma once
 
-#include "app/form_base.h"
+#include "forms/form_base.h"
 
 #include <QPointer>
 

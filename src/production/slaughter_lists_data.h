@@ -1,7 +1,7 @@
 // The statements of the slaughter lists form: each list of a period and the period's total head count.
 #pragma once
 
-#include "app/sql.h"
+#include "core/sql.h"
 
 namespace SlaughterListsData {
 

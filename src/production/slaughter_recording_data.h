@@ -1,7 +1,7 @@
 // The statements only the slaughter recording form runs.
 #pragma once
 
-#include "app/sql.h"
+#include "core/sql.h"
 
 namespace SlaughterRecordingData {
 

@@ -1,7 +1,7 @@
 // The statements only the slaughter handover tracking form runs.
 #pragma once
 
-#include "app/sql.h"
+#include "core/sql.h"
 
 namespace SlaughterTrackingData {
 

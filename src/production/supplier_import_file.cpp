@@ -1,7 +1,7 @@
 #include "production/supplier_import_file.h"
 
-#include "app/app_error.h"
-#include "app/text_file.h"
+#include "core/app_error.h"
+#include "core/text_file.h"
 
 namespace SupplierImportFile {
 

@@ -1,7 +1,7 @@
 // A supplier register import file: one supplier a line, "kód;tenyésztő;helység;megye".
 #pragma once
 
-#include "production/supplier_registers.h"
+#include "production/supplier_register_data.h"
 
 #include <QList>
 #include <QString>

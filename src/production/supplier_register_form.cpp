@@ -1,15 +1,15 @@
 #include "production/supplier_register_form.h"
 
-#include "app/control_panel.h"
-#include "app/data_grid.h"
-#include "app/database.h"
-#include "app/guarded.h"
-#include "app/labeled_edit.h"
-#include "app/message_box.h"
-#include "app/radio_group.h"
-#include "production/form_widgets.h"
+#include "core/database.h"
+#include "core/session.h"
+#include "forms/data_grid.h"
+#include "forms/form_widgets.h"
+#include "forms/guarded.h"
+#include "forms/labeled_edit.h"
+#include "forms/message_box.h"
+#include "forms/radio_group.h"
 #include "production/supplier_import_file.h"
-#include "production/supplier_registers.h"
+#include "production/supplier_register_data.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -92,9 +92,8 @@ TForm20::TForm20(QWidget *parent) : FormBase(parent)
     guardedConnect(Button4, &QPushButton::clicked, this, &TForm20::Button4Click);
     guardedConnect(Button5, &QPushButton::clicked, this, &TForm20::Button5Click);
     guardedConnect(this, &FormBase::userActivated, this, &TForm20::FormActivate);
-    if (Form1)
-        connect(Form1, &TForm1::loggedInAs, this,
-                [this](const QString &level) { showImportPanel(level == QLatin1String("0")); });
+    connect(&Session::current(), &Session::changed, this,
+            [this](const QString &level) { showImportPanel(level == QLatin1String("0")); });
 
     // Created at start-up: the registers are read now only when the database is already there; every
     // showing reads them again anyway.

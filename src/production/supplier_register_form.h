@@ -2,8 +2,8 @@
 // imports a whole register from a CSV file or empties one.
 #pragma once
 
-#include "app/form_base.h"
-#include "production/supplier_registers.h"
+#include "forms/form_base.h"
+#include "production/supplier_register_data.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 // The statements of the traceability reports: the deliveries of a period, and their slaughter batches.
 #pragma once
 
-#include "app/sql.h"
+#include "core/sql.h"
 
 namespace TraceabilityData {
 

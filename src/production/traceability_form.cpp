@@ -1,11 +1,11 @@
 #include "production/traceability_form.h"
 
-#include "app/guarded.h"
-#include "app/printing/report_preview.h"
-#include "app/printing/reports.h"
-#include "app/sql.h"
-#include "production/form_style.h"
-#include "production/form_widgets.h"
+#include "core/sql.h"
+#include "forms/form_style.h"
+#include "forms/form_widgets.h"
+#include "forms/guarded.h"
+#include "printing/report_preview.h"
+#include "printing/reports.h"
 
 #include <QBoxLayout>
 #include <QLabel>

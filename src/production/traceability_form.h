@@ -1,8 +1,8 @@
 // What the two traceability report forms share: a period, "Keres", and the report shown inside the form.
 #pragma once
 
-#include "app/form_base.h"
-#include "app/printing/report_rows.h"
+#include "forms/form_base.h"
+#include "printing/report_rows.h"
 
 class QLabel;
 class QLineEdit;

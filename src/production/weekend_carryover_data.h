@@ -1,7 +1,7 @@
 // The statements only the weekend carry-over form runs: the shared weekend list (temp_hetvege).
 #pragma once
 
-#include "app/sql.h"
+#include "core/sql.h"
 
 namespace WeekendCarryoverData {
 

@@ -1,6 +1,6 @@
 // The control panel: its ribbon as the plant knows it, the hidden controls, background, tray and notice.
 #include "app/background_picture.h"
-#include "app/control_panel.h"
+#include "app/control_panel_form.h"
 #include "app/popup_notifier.h"
 #include "app/ribbon.h"
 #include "support/message_boxes.h"

@@ -1,9 +1,9 @@
 // Logging in: the exact password check, what each level sees of the ribbon, hashes, Enter, the photo.
-#include "app/control_panel.h"
+#include "app/control_panel_form.h"
 #include "app/login_form.h"
-#include "app/passwords.h"
 #include "app/ribbon.h"
-#include "app/sql.h"
+#include "core/passwords.h"
+#include "core/sql.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
 #include "support/screenshot.h"

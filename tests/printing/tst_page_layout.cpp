@@ -1,7 +1,7 @@
 // Page layouts compiled into the program: named objects filled, hidden, pictured and moved by the owning
 // form, and a clear message where the workstation has no default printer.
-#include "app/app_error.h"
-#include "app/printing/page_layout.h"
+#include "core/app_error.h"
+#include "printing/page_layout.h"
 #include "support/pdf_reader.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The preview: the "Előnézet" window that returns when closed, page navigation, zoom, find, saving as PDF,
 // and the same preview embedded in a form.
-#include "app/app_paths.h"
-#include "app/printing/report_preview.h"
-#include "app/printing/report_preview_dialog.h"
-#include "app/printing/reports.h"
+#include "core/app_paths.h"
+#include "printing/report_preview.h"
+#include "printing/report_preview_dialog.h"
+#include "printing/reports.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/template_folder.h"

@@ -1,11 +1,11 @@
 // Templates rendered to PDF and read back as a person would read them: fields, variables and totals in
 // their places and order, page breaks with repeated headings and page numbers, the empty list, accents,
 // data printed as plain text, rows from a statement and from a grid.
-#include "app/app_paths.h"
-#include "app/data_grid.h"
-#include "app/printing/report_output.h"
-#include "app/printing/reports.h"
-#include "app/sql.h"
+#include "core/app_paths.h"
+#include "core/sql.h"
+#include "forms/data_grid.h"
+#include "printing/report_output.h"
+#include "printing/reports.h"
 #include "support/pdf_reader.h"
 #include "support/template_folder.h"
 #include "support/test_database.h"

@@ -1,13 +1,13 @@
 // Reading templates: where they are found, how a fault in one is reported (file and line), what the text
 // expressions, totals and CSV rows give.
-#include "app/app_error.h"
-#include "app/app_paths.h"
-#include "app/guarded.h"
-#include "app/printing/report_aggregates.h"
-#include "app/printing/report_expression.h"
-#include "app/printing/report_rows.h"
-#include "app/printing/report_variables.h"
-#include "app/printing/reports.h"
+#include "core/app_error.h"
+#include "core/app_paths.h"
+#include "forms/guarded.h"
+#include "printing/report_aggregates.h"
+#include "printing/report_expression.h"
+#include "printing/report_rows.h"
+#include "printing/report_variables.h"
+#include "printing/reports.h"
 #include "support/message_boxes.h"
 
 #include "support/template_folder.h"

@@ -1,10 +1,10 @@
 // The daily slaughter listing against the real database: choosing, the over-listing check, serial ranges,
 // the running total that outlives the form, "Törlés", and the two-minute refresh.
-#include "app/app_paths.h"
-#include "app/data_grid.h"
-#include "app/sql.h"
-#include "app/text_values.h"
-#include "production/daily_listing.h"
+#include "core/app_paths.h"
+#include "core/sql.h"
+#include "core/text_values.h"
+#include "forms/data_grid.h"
+#include "production/daily_listing_form.h"
 #include "production/handover_count.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"

@@ -1,7 +1,7 @@
 // Deliveries and their slaughter batches against the real database: sums, the "fully slaughtered" mark,
 // date prefixes, the contract mark, and two workstations handing over at once.
-#include "app/sql.h"
-#include "app/text_values.h"
+#include "core/sql.h"
+#include "core/text_values.h"
 #include "production/deliveries.h"
 #include "support/production_rows.h"
 #include "support/test_database.h"

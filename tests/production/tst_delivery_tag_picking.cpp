@@ -1,11 +1,11 @@
 // The delivery-tag form choosing its supplier: register picks and look-ups with the household and foreign
 // rules, the number's label, the description presets, the pens, the item lists, the year's deliveries and
 // the detail window.
-#include "app/data_grid.h"
 #include "app/form_table.h"
-#include "app/labeled_edit.h"
-#include "app/radio_group.h"
-#include "app/text_values.h"
+#include "core/text_values.h"
+#include "forms/data_grid.h"
+#include "forms/labeled_edit.h"
+#include "forms/radio_group.h"
 #include "production/delivery_detail_form.h"
 #include "production/delivery_tag_form.h"
 #include "support/form_controls.h"

@@ -1,12 +1,12 @@
 // The delivery-tag form's "Rögzít": the stored row column by column, the printed tag read back from its
 // PDF, the foreign notice, what stays for the next truck, the numbers checked first, and a tag that did
 // not print never storing the delivery twice.
-#include "app/data_grid.h"
-#include "app/labeled_edit.h"
-#include "app/sql.h"
-#include "app/text_values.h"
+#include "core/sql.h"
+#include "core/text_values.h"
+#include "forms/data_grid.h"
+#include "forms/labeled_edit.h"
 #include "production/delivery_tag_form.h"
-#include "production/delivery_tag_layout.h"
+#include "production/delivery_tag_layout_form.h"
 #include "production/foreign_notice_mail_form.h"
 #include "support/form_controls.h"
 #include "support/grid_clicks.h"

@@ -1,6 +1,6 @@
 // The foreign-delivery notice mail against a real mail server with implicit TLS: the twelve lines as the
 // delivery-tag form composed them, the account from the settings, and the ways a send ends.
-#include "app/labeled_edit.h"
+#include "forms/labeled_edit.h"
 #include "production/foreign_notice_mail_form.h"
 #include "support/form_controls.h"
 #include "support/mail_server.h"

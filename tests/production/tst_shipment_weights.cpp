@@ -1,9 +1,9 @@
 // The shipment weights form: the chosen delivery's weight and nothing else changes, the list shows it,
 // a refused weight keeps what was typed, and the form works beside the control panel.
-#include "app/data_grid.h"
 #include "app/form_table.h"
-#include "app/labeled_edit.h"
-#include "app/sql.h"
+#include "core/sql.h"
+#include "forms/data_grid.h"
+#include "forms/labeled_edit.h"
 #include "production/shipment_weights_form.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"

@@ -1,9 +1,9 @@
 // The slaughter lists form against the real database: each list of a day, month or year, their order,
 // sums and totals, the month mask, and which "Nyomtat" a search offers.
-#include "app/app_paths.h"
-#include "app/data_grid.h"
-#include "app/text_values.h"
-#include "production/slaughter_lists.h"
+#include "core/app_paths.h"
+#include "core/text_values.h"
+#include "forms/data_grid.h"
+#include "production/slaughter_lists_form.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"

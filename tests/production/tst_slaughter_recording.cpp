@@ -1,11 +1,11 @@
 // The slaughter recording form against the real database: choosing a delivery, the proposal, batches
 // with running serial ranges, the "fully slaughtered" mark, the daily count and refused counts.
-#include "app/data_grid.h"
-#include "app/database.h"
-#include "app/sql.h"
-#include "app/text_values.h"
+#include "core/database.h"
+#include "core/sql.h"
+#include "core/text_values.h"
+#include "forms/data_grid.h"
 #include "production/handover_count.h"
-#include "production/slaughter_recording.h"
+#include "production/slaughter_recording_form.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/production_rows.h"

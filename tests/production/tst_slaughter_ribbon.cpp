@@ -1,7 +1,7 @@
 // The ribbon buttons of the slaughter forms: which form each opens, with which captions, and that every
 // press makes a fresh form that is freed when it closes.
-#include "app/form_base.h"
 #include "app/form_table.h"
+#include "forms/form_base.h"
 #include "support/test_database.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The handover tracking form against the real database: the delivery list and its searches, a
 // delivery's batches and totals, by mouse and by keyboard.
-#include "app/app_paths.h"
-#include "app/data_grid.h"
-#include "production/slaughter_tracking.h"
+#include "core/app_paths.h"
+#include "forms/data_grid.h"
+#include "production/slaughter_tracking_form.h"
 #include "support/grid_clicks.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"

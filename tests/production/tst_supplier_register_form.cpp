@@ -1,12 +1,12 @@
 // The supplier register maintenance form: single suppliers trimmed into their register, the CSV import in
 // both encodings and all or nothing, emptying a register, the panel only level "0" sees, and which returns
 // to the window empty its fields.
-#include "app/control_panel.h"
-#include "app/data_grid.h"
+#include "app/control_panel_form.h"
 #include "app/form_table.h"
-#include "app/labeled_edit.h"
-#include "app/radio_group.h"
-#include "app/sql.h"
+#include "core/sql.h"
+#include "forms/data_grid.h"
+#include "forms/labeled_edit.h"
+#include "forms/radio_group.h"
 #include "production/supplier_register_form.h"
 #include "support/form_controls.h"
 #include "support/message_boxes.h"

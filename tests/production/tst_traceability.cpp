@@ -1,10 +1,10 @@
 // The traceability report forms against the real database: the deliveries of a period, and their batches
 // joined on the identifier alone.
-#include "app/app_paths.h"
-#include "app/printing/report_document.h"
-#include "app/printing/report_preview.h"
-#include "production/intake_traceability.h"
-#include "production/slaughter_traceability.h"
+#include "core/app_paths.h"
+#include "printing/report_document.h"
+#include "printing/report_preview.h"
+#include "production/intake_traceability_form.h"
+#include "production/slaughter_traceability_form.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"

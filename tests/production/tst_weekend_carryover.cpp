@@ -1,10 +1,10 @@
 // The weekend carry-over form against the real database: the remaining count of a clicked delivery, lines
 // added as the fields stand, "Töröl" for every workstation.
-#include "app/app_paths.h"
-#include "app/data_grid.h"
-#include "app/database.h"
-#include "app/sql.h"
-#include "production/weekend_carryover.h"
+#include "core/app_paths.h"
+#include "core/database.h"
+#include "core/sql.h"
+#include "forms/data_grid.h"
+#include "production/weekend_carryover_form.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"

@@ -1,6 +1,6 @@
 #include "support/grid_clicks.h"
 
-#include "app/data_grid.h"
+#include "forms/data_grid.h"
 
 #include <QAbstractItemView>
 #include <QtTest>

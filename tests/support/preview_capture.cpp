@@ -1,9 +1,9 @@
 #include "support/preview_capture.h"
 
-#include "app/printing/report_document.h"
-#include "app/printing/report_output.h"
-#include "app/printing/report_preview.h"
-#include "app/printing/report_preview_dialog.h"
+#include "printing/report_document.h"
+#include "printing/report_output.h"
+#include "printing/report_preview.h"
+#include "printing/report_preview_dialog.h"
 
 #include <QApplication>
 

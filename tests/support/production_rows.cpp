@@ -1,6 +1,6 @@
 #include "support/production_rows.h"
 
-#include "app/sql.h"
+#include "core/sql.h"
 
 namespace ProductionRows {
 

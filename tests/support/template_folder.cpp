@@ -1,6 +1,6 @@
 #include "support/template_folder.h"
 
-#include "app/app_paths.h"
+#include "core/app_paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "support/test_database.h"
 
-#include "app/app_paths.h"
-#include "app/schema_migrator.h"
-#include "app/settings.h"
+#include "core/app_paths.h"
+#include "core/schema_migrator.h"
+#include "core/settings.h"
 
 #include <QFile>
 #include <QSqlError>

@@ -1,7 +1,7 @@
 // A database of its own for each test program, on the throw-away server ./test starts.
 #pragma once
 
-#include "app/database.h"
+#include "core/database.h"
 
 #include <QString>
 #include <QTemporaryDir>

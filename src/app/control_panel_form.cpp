@@ -1,0 +1,289 @@
+#include "app/control_panel_form.h"
+
+#include "app/analog_clock.h"
+#include "app/background_picture.h"
+#include "app/form_table.h"
+#include "app/icons.h"
+#include "app/popup_notifier.h"
+#include "app/ribbon.h"
+#include "app/ribbon_layout.h"
+#include "core/database.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "core/user_rights.h"
+#include "core/version.h"
+#include "forms/guarded.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QVBoxLayout>
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Veltamar Kft. - Vezérlőpult"));
+    setWindowIcon(Icons::application());
+
+    Image1 = new BackgroundPicture(this);
+    setCentralWidget(Image1);
+    Image1->installEventFilter(this);
+
+    SpkToolbar1 = new Ribbon(Image1);
+    RibbonLayout::build(SpkToolbar1);
+    SpkToolbar1->hide();
+    connect(SpkToolbar1, &Ribbon::buttonClicked, this, [this](const QString &b) { openForm(b); });
+
+    // The clock and calendar panels at the right edge, shown at login.
+    const auto rightPanel = [this](const char *name, QWidget *content) {
+        auto *panel = new QFrame(Image1);
+        panel->setObjectName(QString::fromLatin1(name));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Raised);
+        panel->setAutoFillBackground(true);
+        content->setParent(panel);
+        (new QVBoxLayout(panel))->addWidget(content);
+        panel->hide();
+        return panel;
+    };
+    DTAnalogClock1 = new AnalogClock;
+    DTAnalogClock1->setObjectName(QStringLiteral("DTAnalogClock1"));
+    Panel2 = rightPanel("Panel2", DTAnalogClock1);
+    Calendar1 = new QCalendarWidget;
+    Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    Calendar1->setGridVisible(true);
+    Panel3 = rightPanel("Panel3", Calendar1);
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    QAction *item6 = PopupMenu2->addAction(QStringLiteral("Háttér módosítás"));
+    item6->setObjectName(QStringLiteral("MenuItem6"));
+    guardedConnect(item6, &QAction::triggered, this, &TForm1::MenuItem6Click);
+    PopupMenu2->addSeparator()->setObjectName(QStringLiteral("MenuItem9"));
+
+    PopupNotifier1 = new PopupNotifier(this);
+    buildStatusBar();
+    buildTray();
+    buildHiddenControls();
+    FormCreate();
+}
+
+void TForm1::buildStatusBar()
+{
+    struct Panel
+    {
+        int width;
+        bool raised;
+        const char *text;
+    };
+    static const Panel panels[] = {{230, false, "Veltamar Kft. Vezérlőpult"},
+                                   {80, false, "Verzió: "},
+                                   {50, true, Version::number},
+                                   {130, true, Version::build},
+                                   {100, false, "Felhasználó:"},
+                                   {100, false, "..."}};
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    for (const Panel &p : panels) {
+        auto *label = new QLabel(QString::fromUtf8(p.text), bar);
+        label->setTextFormat(Qt::PlainText);
+        label->setMinimumWidth(p.width);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(p.raised ? QFrame::Raised : QFrame::Sunken);
+        bar->addWidget(label);
+        m_statusPanels << label;
+    }
+}
+
+void TForm1::buildTray()
+{
+    TrayIcon1 = new QSystemTrayIcon(Icons::application(), this);
+    TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+    TrayIcon1->setToolTip(QStringLiteral("Veltamar Kft. Vezérlőpult"));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("MenuItem7"));
+    QAction *item4 = PopupMenu1->addAction(QStringLiteral("Mosási igazolás"));
+    item4->setObjectName(QStringLiteral("MenuItem4"));
+    guardedConnect(item4, &QAction::triggered, this, &TForm1::MenuItem4Click);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("MenuItem5"));
+    QAction *item1 = PopupMenu1->addAction(QStringLiteral("Teljes képernyő"));
+    item1->setObjectName(QStringLiteral("MenuItem1"));
+    guardedConnect(item1, &QAction::triggered, this, &TForm1::MenuItem1Click);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("MenuItem3"));
+    QAction *item2 = PopupMenu1->addAction(QStringLiteral("Program bezárása"));
+    item2->setObjectName(QStringLiteral("MenuItem2"));
+    connect(item2, &QAction::triggered, qApp, &QApplication::quit);
+    TrayIcon1->setContextMenu(PopupMenu1);
+    guardedConnect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            MenuItem1Click();
+    });
+}
+
+// Controls the window has always carried but never shows: hidden, disabled, without shortcuts.
+void TForm1::buildHiddenControls()
+{
+    const auto label = [](QWidget *parent, const char *name, const char *text) {
+        auto *l = new QLabel(QString::fromUtf8(text), parent);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    const auto hideForGood = [](QWidget *w) {
+        w->hide();
+        w->setEnabled(false);
+    };
+
+    auto *panel4 = new QFrame(Image1);
+    panel4->setObjectName(QStringLiteral("Panel4"));
+    auto *l4 = new QVBoxLayout(panel4);
+    l4->addWidget(label(panel4, "Label1", "Programverzió: "));
+    Label2 = label(panel4, "Label2", "");
+    l4->addWidget(Label2);
+    l4->addWidget(label(panel4, "Label3", "verzió..."));
+    l4->addWidget(label(panel4, "Label4", "Frissítés verziószáma:"));
+    l4->addWidget(label(panel4, "Label5", ""));
+    auto *bitBtn2 = new QPushButton(QStringLiteral("Telepítő indítása"), panel4);
+    bitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    l4->addWidget(bitBtn2);
+    hideForGood(panel4);
+
+    auto *panel5 = new QFrame(Image1);
+    panel5->setObjectName(QStringLiteral("Panel5"));
+    auto *l5 = new QVBoxLayout(panel5);
+    l5->addWidget(label(panel5, "Label9", "Belépve"));
+    l5->addWidget(label(panel5, "Label10", ""));
+    l5->addWidget(label(panel5, "Image2", ""));
+    hideForGood(panel5);
+
+    auto *group = new QGroupBox(QStringLiteral("Legutóbbi rendelés "), Image1);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    auto *panel1 = new QFrame(group);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    auto *l1 = new QVBoxLayout(panel1);
+    l1->addWidget(label(panel1, "Label6", "Dátum:"));
+    l1->addWidget(label(panel1, "Label7", "Bolt megnevezése:"));
+    l1->addWidget(label(panel1, "Label8", "Rendelés tételei:"));
+    (new QVBoxLayout(group))->addWidget(panel1);
+    hideForGood(group);
+
+    auto *bitBtn1 = new QPushButton(QStringLiteral("Rendelések"), Image1);
+    bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    hideForGood(bitBtn1);
+    auto *button1 = new QPushButton(QStringLiteral("Omnir"), Image1);
+    button1->setObjectName(QStringLiteral("Button1"));
+    hideForGood(button1);
+}
+
+QLabel *TForm1::statusPanel(int index) const { return m_statusPanels.value(index); }
+
+// Start-up of the control panel. The window is disabled before anything can fail, so it is never usable
+// before a login; a step that fails shows its error and the steps after it do not run.
+void TForm1::FormCreate()
+{
+    m_lastAnnouncedMessageId = 1;
+    setEnabled(false);
+    Session::current().clear();
+    Settings::reload();
+    Image1->loadRandom();
+    Label2->setText(QString::fromLatin1(Version::number));
+    Calendar1->setSelectedDate(QDate::currentDate());
+    Guard::run(this, [this] {
+        Database::open(Database::fromSettings());
+        m_connected = true;
+    });
+}
+
+void TForm1::logIn(const QString &level, const QString &user)
+{
+    const auto change = UserRights::forLevel(level);
+    if (!change)
+        return;
+    RibbonLayout::applyRights(SpkToolbar1, *change);
+    setEnabled(true);
+    SpkToolbar1->show();
+    Panel2->show();
+    Panel3->show();
+    placePanels();
+    m_statusPanels.at(5)->setText(user);
+    Session::current().logIn(user, level);
+    emit loggedInAs(level);
+}
+
+bool TForm1::loggedIn() const { return Session::current().loggedIn(); }
+
+bool TForm1::mayOpen(const QString &button) const { return Session::current().mayOpen(button); }
+
+void TForm1::openForm(const QString &button)
+{
+    if (!mayOpen(button))
+        return;
+    Guard::run(this, [&] { FormTable::open(button, this); });
+}
+
+void TForm1::MenuItem1Click()
+{
+    showMaximized();
+    activateWindow();
+    raise();
+    TrayIcon1->hide();
+}
+
+void TForm1::MenuItem4Click()
+{
+    if (!mayOpen(QStringLiteral("SpkLargeButton13")))
+        return;
+    MenuItem1Click();
+    FormTable::open(QStringLiteral("SpkLargeButton13"), this);
+}
+
+void TForm1::MenuItem6Click() { Image1->loadRandom(); }
+
+// The ribbon across the top; the clock and calendar at the right edge below it.
+void TForm1::placePanels()
+{
+    const int ribbonHeight = SpkToolbar1->sizeHint().height();
+    SpkToolbar1->setGeometry(0, 0, Image1->width(), ribbonHeight);
+    const int w = 230;
+    Panel2->setGeometry(Image1->width() - w - 8, ribbonHeight + 8, w, 210);
+    Panel3->setGeometry(Image1->width() - w - 8, ribbonHeight + 226, w, Calendar1->sizeHint().height() + 12);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1) {
+        if (event->type() == QEvent::Resize)
+            placePanels();
+        else if (event->type() == QEvent::ContextMenu && isEnabled()) {
+            PopupMenu2->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Minimised, the window goes to the tray (where the desktop has one).
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && QSystemTrayIcon::isSystemTrayAvailable()) {
+        hide();
+        TrayIcon1->show();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QApplication::quit();
+}

@@ -1,0 +1,83 @@
+// The control panel: the program's main window, owner of the database connection and the ribbon.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class AnalogClock;
+class BackgroundPicture;
+class QAction;
+class QCalendarWidget;
+class QFrame;
+class QLabel;
+class QMenu;
+class QSystemTrayIcon;
+class PopupNotifier;
+class Ribbon;
+
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // False when start-up could not reach the database (the error was shown; the rest of start-up did
+    // not run).
+    bool connected() const { return m_connected; }
+    int lastAnnouncedMessageId() const { return m_lastAnnouncedMessageId; }
+
+    Ribbon *ribbon() const { return SpkToolbar1; }
+    PopupNotifier *notifier() const { return PopupNotifier1; }
+    QLabel *statusPanel(int index) const; // status bar panels 0 to 5
+
+    // The login's outcome: the ribbon with the level's rights, the window enabled, the user in the
+    // status bar. Unknown levels never get here.
+    void logIn(const QString &level, const QString &user);
+    bool loggedIn() const;
+
+    // Every door asks this (the session's rights): the ribbon buttons, the tray menu, the new-message notice.
+    bool mayOpen(const QString &button) const;
+    // Opens the button's form when the user's rights allow it.
+    void openForm(const QString &button);
+
+    // The window from the tray: maximised, shown, focused; the tray icon hidden.
+    void MenuItem1Click();
+    // "Mosási igazolás" from the tray.
+    void MenuItem4Click();
+    // "Háttér módosítás".
+    void MenuItem6Click();
+
+signals:
+    // A successful login, after the rights were applied (the update check follows it).
+    void loggedInAs(const QString &level);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void buildStatusBar();
+    void buildTray();
+    void buildHiddenControls();
+    void placePanels();
+
+    BackgroundPicture *Image1;
+    Ribbon *SpkToolbar1;
+    QFrame *Panel2;
+    AnalogClock *DTAnalogClock1;
+    QFrame *Panel3;
+    QCalendarWidget *Calendar1;
+    QSystemTrayIcon *TrayIcon1;
+    QMenu *PopupMenu1;
+    QMenu *PopupMenu2;
+    PopupNotifier *PopupNotifier1;
+    QLabel *Label2 = nullptr; // version, on the never-shown Panel4
+    QList<QLabel *> m_statusPanels;
+
+    bool m_connected = false;
+    int m_lastAnnouncedMessageId = 0;
+};
+
+inline QPointer<TForm1> Form1;

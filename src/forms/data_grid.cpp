@@ -1,0 +1,128 @@
+#include "forms/data_grid.h"
+
+#include "core/app_error.h"
+#include "forms/column_widths.h"
+#include "forms/message_box.h"
+
+#include <QHeaderView>
+#include <QLabel>
+
+DataGrid::DataGrid(QWidget *parent)
+    : QTableView(parent), m_model(new TextTableModel(this)), m_reader(new RowReader(this)),
+      m_progress(new QLabel(viewport()))
+{
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
+    verticalHeader()->setVisible(false);
+    horizontalHeader()->setHighlightSections(false);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { emit cellClicked(i.row()); });
+
+    m_progress->setObjectName(QStringLiteral("loadingRows"));
+    m_progress->setAutoFillBackground(true);
+    m_progress->setFrameShape(QFrame::StyledPanel);
+    m_progress->setMargin(3);
+    m_progress->hide();
+    connect(m_reader, &RowReader::started, m_model, &TextTableModel::start);
+    connect(m_reader, &RowReader::rowsRead, this, [this](const QVector<QString> &cells, const QVector<int> &widest) {
+        const bool first = m_model->rowCount() == 0;
+        const qsizetype columns = std::max(1, m_model->columnCount());
+        m_progress->setText(
+            QStringLiteral("Betöltés folyamatban: %1 sor").arg(m_model->rowCount() + cells.size() / columns));
+        placeProgress();
+        m_model->append(cells);
+        m_widest = widest;
+        if (first && m_model->rowCount() > 0) {
+            applyWidths(m_widest);
+            setCurrentIndex(m_model->index(0, 0));
+        }
+    });
+    connect(m_reader, &RowReader::finished, this, [this] {
+        applyWidths(m_widest);
+        showProgress(false);
+        emit loaded();
+    });
+    connect(m_reader, &RowReader::failed, this, [this](const QString &message, const QString &detail) {
+        showProgress(false);
+        MessageBox::error(window(), AppError(message, detail).text());
+        emit loaded();
+    });
+}
+
+void DataGrid::load(Sql &query)
+{
+    m_reader->cancel();
+    showProgress(false);
+    m_model->load(query);
+    if (m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(0, 0));
+}
+
+void DataGrid::loadInBackground(RowReader::Statement statement)
+{
+    m_model->clear();
+    m_widest.clear();
+    m_reader->start(std::move(statement), font(), horizontalHeader()->font());
+    m_progress->setText(QStringLiteral("Betöltés folyamatban..."));
+    showProgress(true);
+}
+
+void DataGrid::clear()
+{
+    m_reader->cancel();
+    showProgress(false);
+    m_model->clear();
+}
+
+int DataGrid::currentRowIndex() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : (m_model->rowCount() > 0 ? 0 : -1);
+}
+
+QString DataGrid::current(const QString &column) const { return m_model->value(currentRowIndex(), column); }
+
+void DataGrid::fitColumns()
+{
+    ColumnWidths widths(font(), horizontalHeader()->font(), m_model->columns());
+    widths.add(m_model->cells());
+    applyWidths(widths.widest());
+    if (m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(0, std::max(0, currentIndex().column())));
+}
+
+void DataGrid::applyWidths(const QVector<int> &widest)
+{
+    for (int c = 0; c < widest.size() && c < m_model->columnCount(); ++c)
+        horizontalHeader()->resizeSection(c, widest.at(c) + 10);
+}
+
+void DataGrid::showProgress(bool loading)
+{
+    m_progress->setVisible(loading);
+    if (loading) {
+        viewport()->setCursor(Qt::BusyCursor);
+        placeProgress();
+    } else {
+        viewport()->unsetCursor();
+    }
+}
+
+void DataGrid::placeProgress()
+{
+    m_progress->adjustSize();
+    m_progress->move(viewport()->width() - m_progress->width() - 4, viewport()->height() - m_progress->height() - 4);
+    m_progress->raise();
+}
+
+void DataGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    if (m_progress->isVisible())
+        placeProgress();
+}

@@ -1,0 +1,56 @@
+// The list grid of every form: read-only rows of one statement, whole-row selection, a current row.
+#pragma once
+
+#include "forms/row_reader.h"
+#include "forms/text_table_model.h"
+
+#include <QTableView>
+
+class QLabel;
+class Sql;
+
+class DataGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget *parent = nullptr);
+
+    TextTableModel *rows() const { return m_model; }
+
+    // Shows the rows of an executed statement; the first row becomes current, like a data set just opened.
+    void load(Sql &query);
+    // For lists that may run to ten years of rows: the statement runs on the reader thread and the grid
+    // shows its first rows as soon as they are read (the first becomes current) and the rest as they come,
+    // with the count read so far in a corner; the columns are fitted to the first rows and again to all of
+    // them. The grid can be used meanwhile. A new load, clear() or the grid's end cancels it; a failure
+    // shows the error dialog.
+    void loadInBackground(RowReader::Statement statement);
+    bool isLoading() const { return m_reader->isReading(); }
+    void clear();
+
+    int currentRowIndex() const; // -1 when the grid is empty
+    // A column of the current row as text ("" when there is no current row).
+    QString current(const QString &column) const;
+
+    // Each column as wide as the wider of its title and its widest text, plus 10 pixels.
+    void fitColumns();
+
+signals:
+    // The user clicked a cell (not keyboard movement).
+    void cellClicked(int row);
+    // A load in the background ended: every row is there, or it failed.
+    void loaded();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applyWidths(const QVector<int> &widest);
+    void showProgress(bool loading);
+    void placeProgress();
+
+    TextTableModel *m_model;
+    RowReader *m_reader;
+    QLabel *m_progress;
+    QVector<int> m_widest; // of the rows read so far in the background
+};

@@ -1,0 +1,79 @@
+#include "forms/form_widgets.h"
+
+#include "forms/data_grid.h"
+#include "forms/form_style.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+QPushButton *namedButton(const QString &objectName, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setMinimumHeight(30);
+    return button;
+}
+
+QLineEdit *plainEdit(const QString &objectName, QWidget *parent, bool readOnly)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+QDateEdit *datePicker(const QString &objectName, QWidget *parent, const QString &format)
+{
+    auto *picker = new QDateEdit(parent);
+    picker->setObjectName(objectName);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(format.isEmpty() ? QLocale::system().dateFormat(QLocale::ShortFormat) : format);
+    return picker;
+}
+
+QGroupBox *namedGroup(const QString &objectName, const QString &title, QWidget *parent)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(objectName);
+    return box;
+}
+
+QCheckBox *namedCheckBox(const QString &objectName, const QString &caption, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(objectName);
+    return box;
+}
+
+DataGrid *namedGrid(const QString &objectName, const QString &accessibleName, QWidget *parent)
+{
+    auto *grid = new DataGrid(parent);
+    grid->setObjectName(objectName);
+    grid->setAccessibleName(accessibleName);
+    return grid;
+}
+
+QLabel *valueLabel(const QString &objectName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(60);
+    FormStyle::scaleFont(label, 1.5, true);
+    return label;
+}
+
+QLabel *captionLabel(const QString &objectName, const QString &caption, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(caption);
+    return label;
+}

@@ -1,0 +1,38 @@
+// The named controls the production forms are built from: labelled edits, caption labels, edits, buttons,
+// group boxes, check boxes, date pickers and list grids.
+#pragma once
+
+#include "forms/labeled_edit.h"
+
+#include <QWidget>
+
+class DataGrid;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A push button named as the form names it (BitBtn1).
+QPushButton *namedButton(const QString &objectName, const QString &caption, QWidget *parent);
+
+// An edit named as the form names it (Edit1), optionally read-only.
+QLineEdit *plainEdit(const QString &objectName, QWidget *parent, bool readOnly = false);
+
+// A date picker with a calendar, showing the day in the given format (the workstation's short date format
+// when none is given).
+QDateEdit *datePicker(const QString &objectName, QWidget *parent, const QString &format = QString());
+
+QGroupBox *namedGroup(const QString &objectName, const QString &title, QWidget *parent);
+QCheckBox *namedCheckBox(const QString &objectName, const QString &caption, QWidget *parent);
+
+// A list grid, named and titled for screen readers as the form names it.
+DataGrid *namedGrid(const QString &objectName, const QString &accessibleName, QWidget *parent);
+
+// A label in a large bold font that shows a count (a total beside its caption), plain text.
+QLabel *valueLabel(const QString &objectName, const QString &text, QWidget *parent);
+
+// The caption label of a control the form lays out on its own (Label2 for Edit1): it becomes the
+// control's buddy and accessible name.
+QLabel *captionLabel(const QString &objectName, const QString &caption, QWidget *buddy, QWidget *parent);

@@ -1,0 +1,32 @@
+#include "forms/radio_group.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+RadioGroup::RadioGroup(const QString &objectName, const QString &caption, const QStringList &items, int columns,
+                       QWidget *parent)
+    : QGroupBox(caption, parent), m_buttons(new QButtonGroup(this))
+{
+    setObjectName(objectName);
+    setAccessibleName(caption);
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *button = new QRadioButton(items.at(i), this);
+        button->setObjectName(objectName + QStringLiteral("Item%1").arg(i));
+        m_buttons->addButton(button, i);
+        layout->addWidget(button, i / columns, i % columns);
+    }
+    setItemIndex(0);
+}
+
+int RadioGroup::itemIndex() const { return m_buttons->checkedId(); }
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (QAbstractButton *b = m_buttons->button(index))
+        b->setChecked(true);
+}
+
+QRadioButton *RadioGroup::item(int index) const { return qobject_cast<QRadioButton *>(m_buttons->button(index)); }

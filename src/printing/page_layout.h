@@ -1,0 +1,41 @@
+// A fixed document (delivery tag, data sheet, certificate, label) drawn in a page layout compiled into the
+// program; the owning form sets its named objects and prints it.
+//
+//   PageLayout tag(QStringLiteral("example"));        // :/layouts/example.lrf
+//   tag.setText("RLLabel13", "INTRA.EU.");
+//   tag.setVisible("RLLabel42", false);
+//   tag.setImageFile("RLImage1", AppPaths::baseDir() + "QRcode.bmp");
+//   tag.print(1);                                      // default printer, no dialog
+//
+// The layout keeps what was set until it is set again, as a layout form created at start-up does.
+#pragma once
+
+#include "printing/report_document.h"
+
+#include <QString>
+
+class QWidget;
+
+class PageLayout
+{
+public:
+    // Loads ":/layouts/" + name + ".lrf"; throws AppError if the program holds no such layout.
+    explicit PageLayout(const QString &name);
+
+    void setText(const QString &object, const QString &text) { m_document.setText(object, text); }
+    void setVisible(const QString &object, bool visible) { m_document.setVisible(object, visible); }
+    void setImage(const QString &object, const QImage &image) { m_document.setImage(object, image); }
+    // Throws AppError naming the file when it is not a readable picture.
+    void setImageFile(const QString &object, const QString &path);
+    void moveTo(const QString &object, QPointF topLeftMm) { m_document.moveTo(object, topLeftMm); }
+
+    void print(int copies = 1) const;                            // default printer, no dialog
+    bool printWithDialog(QWidget *parent, int copies = 1) const; // false when cancelled
+    void preview(QWidget *parent) const;                         // "Előnézet"; returns when closed
+    void exportPdf(const QString &path) const;
+
+    const ReportDocument &document() const { return m_document; }
+
+private:
+    ReportDocument m_document;
+};

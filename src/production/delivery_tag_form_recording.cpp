@@ -1,0 +1,164 @@
+// The delivery-tag form's "Rögzít": the numbers checked, the delivery stored once, the tag printed, the
+// foreign notice prepared and the form cleared for the next truck.
+#include "production/delivery_tag_form.h"
+
+#include "core/app_error.h"
+#include "core/text_values.h"
+#include "forms/labeled_edit.h"
+#include "forms/message_box.h"
+#include "production/delivery_tag_layout_form.h"
+#include "production/foreign_notice_mail_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QSpinBox>
+
+namespace {
+
+// A field that must hold a number: its text is checked before anything is written.
+bool check(QWidget *parent, LabeledEdit *edit, bool valid, const QString &message)
+{
+    if (valid)
+        return true;
+    MessageBox::show(parent, message);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
+} // namespace
+
+bool TForm10::numbersAreValid()
+{
+    const QString count = LabeledEdit6->text().trimmed();
+    const QString weight = LabeledEdit9->text().trimmed();
+    const QString unreported = LabeledEdit13->text().trimmed();
+    return check(this, LabeledEdit6, TextValues::isWholeNumber(count),
+                 QStringLiteral("A „Mennyiség:” mezőben nem egész szám áll. Írja be az állatok számát!")) &&
+           check(this, LabeledEdit9, weight.isEmpty() || TextValues::isDecimalNumber(weight),
+                 QStringLiteral("A „Súly:” mezőben nem szám áll. Írja be a súlyt kilogrammban, tizedesponttal "
+                                "(például 2450.5), vagy hagyja üresen, ha még nem ismert!")) &&
+           check(this, LabeledEdit13, TextValues::isWholeNumber(unreported),
+                 QStringLiteral("A „Nem jelentett egyedek:” mezőben nem egész szám áll. Írja be a számukat "
+                                "(0, ha nincs ilyen)!"));
+}
+
+DeliveryTagData::NewDelivery TForm10::newDelivery() const
+{
+    DeliveryTagData::NewDelivery d;
+    d.datum = TextValues::dbDate(DateTimePicker1->date());
+    d.ora = QString::number(SpinEdit1->value());
+    d.tenyeszet = LabeledEdit2->text().trimmed();
+    d.cim = LabeledEdit3->text().trimmed();
+    d.rendszam = ComboBox2->currentText();
+    d.pot = ComboBox3->currentText();
+    d.db = LabeledEdit6->text().trimmed();
+    d.bervagas = CheckBox1->isChecked() ? QStringLiteral("Bérvágás") : QString();
+    d.kod = LabeledEdit1->text().trimmed();
+    d.sorszIntra = DeliveryTagData::identifier(LabeledEdit4->caption(), LabeledEdit4->text());
+    d.szallas = LabeledEdit8->text().trimmed();
+    d.integrator = ComboBox1->currentText().trimmed();
+    d.orszag = CheckBox2->isChecked() ? QStringLiteral("K") : QStringLiteral("B");
+    d.ht = CheckBox6->isChecked() ? QStringLiteral("I") : QStringLiteral("N");
+    d.kg = LabeledEdit9->text().trimmed();
+    d.megye = LabeledEdit10->text().trimmed();
+    d.fert = CheckBox8->isChecked() ? QStringLiteral("I") : QStringLiteral("N");
+    d.tkod = LabeledEdit11->text().trimmed();
+    d.bizt = ComboBox4->currentText().trimmed();
+    d.okod = ComboBox5->currentText().trimmed();
+    d.kitkod = LabeledEdit12->text().trimmed();
+    d.kidatum = TextValues::dbDate(DateTimePicker2->date());
+    d.impszall = LabeledEdit14->text().trimmed();
+    d.nemjel = LabeledEdit13->text().trimmed();
+    return d;
+}
+
+DeliveryTag TForm10::tag() const
+{
+    DeliveryTag t;
+    t.contract = CheckBox1->isChecked();
+    t.foreign = CheckBox2->isChecked();
+    t.description = LabeledEdit7->text();
+    t.code = LabeledEdit1->text();
+    t.name = LabeledEdit2->text();
+    t.locality = LabeledEdit3->text();
+    t.integrator = ComboBox1->currentText();
+    t.vetCertificate = LabeledEdit5->text();
+    t.truckPlate = ComboBox2->currentText();
+    t.trailerPlate = ComboBox3->currentText();
+    t.number = LabeledEdit4->text();
+    t.count = LabeledEdit6->text();
+    t.pens = LabeledEdit8->text();
+    t.arrival = DateTimePicker1->date();
+    t.hour = SpinEdit1->value();
+    return t;
+}
+
+// The twelve lines of the foreign-delivery notice.
+QStringList TForm10::noticeLines() const
+{
+    return {QStringLiteral("Beérkezett külföldi"),
+            QStringLiteral(" "),
+            QStringLiteral("Beérkezés dátuma: ") + TextValues::dbDate(DateTimePicker1->date()),
+            QStringLiteral(" "),
+            QStringLiteral("Feladás helye: ") + LabeledEdit10->text() + QStringLiteral(" SAJÁT"),
+            QStringLiteral(" "),
+            QStringLiteral("Mennyiség: ") + LabeledEdit6->text() + QStringLiteral(" db"),
+            QStringLiteral(" "),
+            QStringLiteral("INTRAKÓD: ") + LabeledEdit4->caption() + LabeledEdit4->text(),
+            QStringLiteral(" "),
+            QStringLiteral(" "),
+            QStringLiteral("Küldte: Veltamar Kft. Vezérlőpult alkalmazás")};
+}
+
+void TForm10::BitBtn1Click()
+{
+    if (!numbersAreValid())
+        return;
+    const Stored entry{newDelivery(), tag()};
+    if (m_stored != entry) {
+        DeliveryTagData::insert(entry.delivery);
+        m_stored = entry;
+    }
+
+    if (!Form11)
+        Form11 = new TForm11;
+    try {
+        Form11->print(entry.tag);
+    } catch (const AppError &e) {
+        MessageBox::error(this, QStringLiteral("A beszállítás rögzítve, de a bárca nyomtatása nem sikerült.\n\n") +
+                                    e.text() +
+                                    QStringLiteral("\n\nA „Rögzít” gomb újabb megnyomása csak a bárcát nyomtatja "
+                                                   "ki, a beszállítást nem rögzíti még egyszer."));
+        return;
+    }
+
+    if (CheckBox7->isChecked()) {
+        if (!Form41)
+            Form41 = new TForm41;
+        Form41->setMessage(noticeLines());
+        adopt(Form41);
+        Form41->showModeless();
+    }
+    m_stored.reset();
+    clearForNextDelivery();
+    reloadDeliveries();
+    Edit1->setFocus();
+}
+
+// Kept for the next truck: both dates, the hour, the integrator and plates, the movement-report choices,
+// the receiving holding, the infected-area box and the description presets.
+void TForm10::clearForNextDelivery()
+{
+    const QList<QLineEdit *> emptied{Edit1,         LabeledEdit1,  LabeledEdit2, LabeledEdit3, LabeledEdit10,
+                                     LabeledEdit4,  LabeledEdit8,  LabeledEdit6, LabeledEdit5, LabeledEdit9,
+                                     LabeledEdit12, LabeledEdit14, LabeledEdit7};
+    for (QLineEdit *edit : emptied)
+        edit->clear();
+    LabeledEdit13->setText(QStringLiteral("0"));
+    CheckBox1->setChecked(false);
+    CheckBox2->setChecked(false);
+    CheckBox6->setChecked(false);
+    setTracesEmail(false);
+}

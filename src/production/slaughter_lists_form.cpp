@@ -1,0 +1,208 @@
+#include "production/slaughter_lists_form.h"
+
+#include "core/text_values.h"
+#include "export/spreadsheet_save.h"
+#include "forms/data_grid.h"
+#include "forms/form_style.h"
+#include "forms/form_widgets.h"
+#include "forms/guarded.h"
+#include "printing/reports.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using SlaughterListsData::List;
+
+namespace {
+
+QComboBox *yearBox(const QString &name, const QString &accessibleName, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    for (int year = 2018; year <= 2025; ++year)
+        box->addItem(QString::number(year));
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+// The controls of one list group, stacked.
+void stack(QGroupBox *box, std::initializer_list<QWidget *> widgets)
+{
+    auto *layout = new QVBoxLayout(box);
+    for (QWidget *w : widgets)
+        layout->addWidget(w);
+    layout->addStretch(1);
+}
+
+} // namespace
+
+TForm18::TForm18(QWidget *parent) : FormBase(parent)
+{
+    setObjectName(QStringLiteral("Form18"));
+    setStayOnTop(true);
+    resize(1180, 760);
+
+    QLabel *title = makeTitlePanel(QStringLiteral("Panel4"));
+    auto *GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral(" Listák: "), this);
+
+    GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Napi vágás "), GroupBox1);
+    DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), GroupBox2);
+    DateTimePicker1->setAccessibleName(GroupBox2->title());
+    CheckBox1 = namedCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Orvosi ellenőrzésre"), GroupBox2);
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Keres"), GroupBox2);
+    BitBtn4 = namedButton(QStringLiteral("BitBtn4"), QStringLiteral("Nyomtat"), GroupBox2);
+    stack(GroupBox2, {DateTimePicker1, CheckBox1, BitBtn1, BitBtn4});
+
+    GroupBox3 = namedGroup(QStringLiteral("GroupBox3"), QStringLiteral("Havi vágás "), GroupBox1);
+    MaskEdit1 = plainEdit(QStringLiteral("MaskEdit1"), GroupBox3);
+    MaskEdit1->setAccessibleName(GroupBox3->title());
+    CheckBox2 = namedCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("Napi összesítésben"), GroupBox3);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Keres"), GroupBox3);
+    BitBtn5 = namedButton(QStringLiteral("BitBtn5"), QStringLiteral("Nyomtat"), GroupBox3);
+    stack(GroupBox3, {MaskEdit1, CheckBox2, BitBtn2, BitBtn5});
+
+    GroupBox4 = namedGroup(QStringLiteral("GroupBox4"), QStringLiteral("Éves vágás "), GroupBox1);
+    ComboBox1 = yearBox(QStringLiteral("ComboBox1"), GroupBox4->title(), GroupBox4);
+    CheckBox3 = namedCheckBox(QStringLiteral("CheckBox3"), QStringLiteral("Havi összesítésben"), GroupBox4);
+    BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Keres"), GroupBox4);
+    BitBtn6 = namedButton(QStringLiteral("BitBtn6"), QStringLiteral("Nyomtat"), GroupBox4);
+    stack(GroupBox4, {ComboBox1, CheckBox3, BitBtn3, BitBtn6});
+
+    GroupBox6 = namedGroup(QStringLiteral("GroupBox6"), QStringLiteral("Éves vágás napi összesítésben "), GroupBox1);
+    ComboBox2 = yearBox(QStringLiteral("ComboBox2"), GroupBox6->title(), GroupBox6);
+    Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Keres"), GroupBox6);
+    Button2 = namedButton(QStringLiteral("Button2"), QStringLiteral("Nyomtat"), GroupBox6);
+    stack(GroupBox6, {ComboBox2, Button1, Button2});
+
+    GroupBox5 = namedGroup(QStringLiteral("GroupBox5"), QStringLiteral(" Összesen:"), GroupBox1);
+    Label1 = new QLabel(GroupBox5);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setAccessibleName(GroupBox5->title());
+    FormStyle::setTextColor(Label1, FormStyle::red);
+    FormStyle::scaleFont(Label1, 2.2, true);
+    SpeedButton1 = namedButton(QStringLiteral("SpeedButton1"), QStringLiteral("XLS mentés"), GroupBox1);
+    stack(GroupBox5, {Label1});
+
+    auto *groups = new QHBoxLayout(GroupBox1);
+    for (QGroupBox *box : {GroupBox2, GroupBox3, GroupBox4, GroupBox6})
+        groups->addWidget(box, 1);
+    auto *totalSide = new QVBoxLayout;
+    totalSide->addWidget(GroupBox5, 1);
+    totalSide->addWidget(SpeedButton1);
+    groups->addLayout(totalSide, 1);
+
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágáslista"), this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(DBGrid1, 1);
+
+    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm18::BitBtn1Click);
+    guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm18::BitBtn2Click);
+    guardedConnect(BitBtn3, &QPushButton::clicked, this, &TForm18::BitBtn3Click);
+    guardedConnect(Button1, &QPushButton::clicked, this, &TForm18::Button1Click);
+    guardedConnect(BitBtn4, &QPushButton::clicked, this, &TForm18::BitBtn4Click);
+    guardedConnect(BitBtn5, &QPushButton::clicked, this, &TForm18::BitBtn5Click);
+    guardedConnect(BitBtn6, &QPushButton::clicked, this, &TForm18::BitBtn6Click);
+    guardedConnect(Button2, &QPushButton::clicked, this, &TForm18::Button2Click);
+    guardedConnect(SpeedButton1, &QPushButton::clicked, this, &TForm18::SpeedButton1Click);
+
+    SaveDialog1 = SpreadsheetExport::newSaveDialog(this, SpreadsheetExport::Format::Xls, QStringLiteral("xls"));
+
+    FormCreate();
+}
+
+void TForm18::FormCreate()
+{
+    const QString year = QString::number(QDate::currentDate().year());
+    ComboBox1->setCurrentText(year);
+    ComboBox2->setCurrentText(year);
+    DateTimePicker1->setDate(QDate::currentDate());
+    CheckBox1->setChecked(false);
+    CheckBox2->setChecked(false);
+    Label1->setVisible(false);
+    // Every place of the month is a required digit; "_" marks an empty one.
+    MaskEdit1->setInputMask(QStringLiteral("9999-99;_"));
+    MaskEdit1->clear();
+    for (QPushButton *print : {BitBtn4, BitBtn5, BitBtn6, Button2})
+        print->setVisible(false);
+}
+
+void TForm18::search(List list, const QString &pattern, QPushButton *print)
+{
+    Sql q = SlaughterListsData::rows(list, pattern);
+    DBGrid1->load(q);
+    Label1->setText(SlaughterListsData::total(list, pattern));
+    Label1->setVisible(true);
+    DBGrid1->fitColumns();
+    for (QPushButton *other : {BitBtn4, BitBtn5, BitBtn6, Button2})
+        other->setVisible(other == print);
+}
+
+void TForm18::BitBtn1Click()
+{
+    search(List::Day, TextValues::dbDate(DateTimePicker1->date()) + QLatin1Char('%'), BitBtn4);
+}
+
+void TForm18::BitBtn2Click()
+{
+    // The month as shown, "_" for places left empty: taken literally, an incomplete month matches nothing.
+    search(CheckBox2->isChecked() ? List::MonthPerDay : List::MonthItems,
+           TextValues::likeLiteral(MaskEdit1->displayText()) + QLatin1Char('%'), BitBtn5);
+}
+
+void TForm18::BitBtn3Click()
+{
+    search(CheckBox3->isChecked() ? List::YearPerMonth : List::YearItems, ComboBox1->currentText() + QLatin1Char('%'),
+           BitBtn6);
+}
+
+void TForm18::Button1Click() { search(List::YearPerDay, ComboBox2->currentText() + QLatin1Char('%'), Button2); }
+
+void TForm18::printList(const QString &templateName, QPushButton *print)
+{
+    const QString day = TextValues::shortDate(DateTimePicker1->date());
+    Reports::preview(this, templateName, DBGrid1->rows(),
+                     {{QStringLiteral("osszesen"), Label1->text()},
+                      {QStringLiteral("datum"), day},
+                      {QStringLiteral("vdatum"), day},
+                      {QStringLiteral("honap"), MaskEdit1->displayText()},
+                      {QStringLiteral("ev"), ComboBox1->currentText()},
+                      {QStringLiteral("evnap"), ComboBox2->currentText()}});
+    print->setVisible(false);
+}
+
+void TForm18::BitBtn4Click()
+{
+    printList(CheckBox1->isChecked() ? QStringLiteral("orvosinapivagas.lrf") : QStringLiteral("napivagas.lrf"),
+              BitBtn4);
+}
+
+void TForm18::BitBtn5Click()
+{
+    printList(CheckBox2->isChecked() ? QStringLiteral("haviosszvagas.lrf") : QStringLiteral("havitetelesvagas.lrf"),
+              BitBtn5);
+}
+
+void TForm18::BitBtn6Click()
+{
+    printList(CheckBox3->isChecked() ? QStringLiteral("evesosszvagas.lrf") : QStringLiteral("evesteteles.lrf"),
+              BitBtn6);
+}
+
+void TForm18::Button2Click() { printList(QStringLiteral("evesnaponta.lrf"), Button2); }
+
+void TForm18::SpeedButton1Click()
+{
+    SpreadsheetExport::saveAs(this, SaveDialog1, *DBGrid1->rows(), {.messageWithFileName = true});
+}

@@ -1,0 +1,177 @@
+// Lists read in the background against the real database: every row in the statement's order, the grid
+// usable while it fills, a new load cancelling the one in progress, the column widths of all rows at the
+// end, a failing statement reported, a grid closed while reading.
+#include "core/sql.h"
+#include "forms/data_grid.h"
+#include "support/grid_clicks.h"
+#include "support/message_boxes.h"
+#include "support/screenshot.h"
+#include "support/test_database.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr int kRows = 30000;
+
+// kRows batches numbered 1..kRows; the widest supplier name is on the last row, so widths measured on the
+// first rows alone are narrower than the final ones.
+void fillBatches()
+{
+    TestDatabase::exec(QStringLiteral("INSERT INTO vagas (datum, db, tenyeszet) "
+                                      "SELECT '2024-03-01', seq, CONCAT('Tenyésztő ', seq) FROM seq_1_to_%1")
+                           .arg(kRows - 1));
+    TestDatabase::exec(QStringLiteral("INSERT INTO vagas (datum, db, tenyeszet) VALUES "
+                                      "('2024-03-01', %1, 'Hódmezővásárhelyi Mezőgazdasági Szövetkezet')")
+                           .arg(kRows));
+}
+
+RowReader::Statement batchesUpTo(int last)
+{
+    return [last](QSqlDatabase db) {
+        Sql q(QStringLiteral("SELECT db AS n, tenyeszet FROM vagas WHERE db <= :plast ORDER BY db"), db);
+        q.bind(QStringLiteral("plast"), QString::number(last)).exec();
+        return q;
+    };
+}
+
+void waitLoaded(DataGrid &grid) { QTRY_VERIFY_WITH_TIMEOUT(!grid.isLoading(), 20000); }
+
+} // namespace
+
+class TestBackgroundRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestDatabase::create(QStringLiteral("background_rows"));
+        fillBatches();
+    }
+
+    void everyRowInOrderAndWidthsOfAllRows()
+    {
+        DataGrid grid;
+        grid.resize(600, 400);
+        grid.show();
+        QSignalSpy loaded(&grid, &DataGrid::loaded);
+        QList<int> widthsAfterFirstRows;
+        connect(grid.rows(), &QAbstractItemModel::rowsInserted, &grid, [&] {
+            if (widthsAfterFirstRows.isEmpty())
+                widthsAfterFirstRows << grid.columnWidth(0) << grid.columnWidth(1);
+        });
+        grid.loadInBackground(batchesUpTo(kRows));
+        QVERIFY(grid.isLoading());
+        waitLoaded(grid);
+        QCOMPARE(loaded.count(), 1);
+
+        DataGrid atOnce;
+        Sql q = batchesUpTo(kRows)(QSqlDatabase());
+        atOnce.load(q);
+        atOnce.fitColumns();
+        QCOMPARE(grid.rows()->columns(), (QStringList{"n", "tenyeszet"}));
+        QCOMPARE(grid.rows()->rowCount(), kRows);
+        QCOMPARE(grid.rows()->cells(), atOnce.rows()->cells());
+        QVERIFY(grid.rows()->isNumericColumn(0));
+        QCOMPARE(grid.columnWidth(0), atOnce.columnWidth(0));
+        QCOMPARE(grid.columnWidth(1), atOnce.columnWidth(1));
+        QVERIFY(widthsAfterFirstRows.at(1) < grid.columnWidth(1));
+        QCOMPARE(grid.current(QStringLiteral("n")), QStringLiteral("1"));
+        QVERIFY(grid.findChild<QLabel *>(QStringLiteral("loadingRows"))->isHidden());
+    }
+
+    // The first rows are shown and current, and the grid takes clicks, while the rest is still being read;
+    // the row the user chose stays current when the rest arrives.
+    void usableWhileFilling()
+    {
+        DataGrid grid;
+        grid.resize(600, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy clicked(&grid, &DataGrid::cellClicked);
+        int batches = 0;
+        QString currentAtFirst, countAtFirst;
+        connect(grid.rows(), &QAbstractItemModel::rowsInserted, &grid, [&] {
+            if (!grid.isLoading())
+                return;
+            if (++batches == 1) {
+                currentAtFirst = grid.current(QStringLiteral("n"));
+                countAtFirst = grid.findChild<QLabel *>(QStringLiteral("loadingRows"))->text();
+            } else if (batches == 2) {
+                GridClicks::click(&grid, 4);
+                Screenshot::save(&grid, QStringLiteral("grid_loading"));
+            }
+        });
+        grid.loadInBackground(batchesUpTo(kRows));
+        waitLoaded(grid);
+        QVERIFY(batches >= 3);
+        QCOMPARE(currentAtFirst, QStringLiteral("1"));
+        QCOMPARE(countAtFirst, QStringLiteral("Betöltés folyamatban: %1 sor").arg(RowReader::kFirstBatch));
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().first().toInt(), 4);
+        QCOMPARE(grid.current(QStringLiteral("n")), QStringLiteral("5"));
+    }
+
+    void newLoadCancelsTheOneInProgress_data()
+    {
+        QTest::addColumn<bool>("inBackground");
+        QTest::newRow("another background load") << true;
+        QTest::newRow("a load at once") << false;
+    }
+
+    void newLoadCancelsTheOneInProgress()
+    {
+        QFETCH(bool, inBackground);
+        DataGrid grid;
+        grid.loadInBackground(batchesUpTo(kRows));
+        if (inBackground) {
+            grid.loadInBackground(batchesUpTo(3));
+            waitLoaded(grid);
+        } else {
+            Sql q = batchesUpTo(3)(QSqlDatabase());
+            grid.load(q);
+            QVERIFY(!grid.isLoading());
+        }
+        QTest::qWait(500); // whatever the first read still hands over is dropped
+        QCOMPARE(GridClicks::column(&grid, QStringLiteral("n")), (QStringList{"1", "2", "3"}));
+    }
+
+    void failureIsShownAndEndsTheLoad()
+    {
+        MessageBoxes boxes;
+        DataGrid grid;
+        grid.show();
+        QSignalSpy loaded(&grid, &DataGrid::loaded);
+        grid.loadInBackground([](QSqlDatabase db) {
+            Sql q(QStringLiteral("SELECT nincs FROM vagas"), db);
+            q.exec();
+            return q;
+        });
+        QTRY_COMPARE(loaded.count(), 1);
+        QVERIFY(!grid.isLoading());
+        QTRY_COMPARE(boxes.texts().size(), 1);
+        QVERIFY(boxes.last().startsWith(QStringLiteral("Az adatok lekérdezése nem sikerült.")));
+        QVERIFY(boxes.last().contains(QStringLiteral("nincs")));
+        QCOMPARE(grid.rows()->rowCount(), 0);
+    }
+
+    void gridClosedWhileReading()
+    {
+        auto grid = std::make_unique<DataGrid>();
+        grid->loadInBackground(batchesUpTo(kRows));
+        grid.reset();
+        QTest::qWait(500);
+        // the reader is free for the next list
+        DataGrid next;
+        next.loadInBackground(batchesUpTo(2));
+        waitLoaded(next);
+        QCOMPARE(next.rows()->rowCount(), 2);
+    }
+};
+
+QTEST_MAIN(TestBackgroundRows)
+#include "tst_background_rows.moc"

@@ -1,0 +1,122 @@
+// The pieces every form stands on: guarded handlers, the activation signal, Enter, and the list grid.
+#include "core/app_error.h"
+#include "core/sql.h"
+#include "forms/data_grid.h"
+#include "forms/form_base.h"
+#include "forms/guarded.h"
+#include "forms/message_box.h"
+#include "support/message_boxes.h"
+#include "support/test_database.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestFormPieces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestDatabase::create(QStringLiteral("form_pieces")); }
+
+    // A failing statement ends the handler with the standard error dialog; the program goes on.
+    void failingHandlerShowsTheErrorAndGoesOn()
+    {
+        FormBase form;
+        auto *button = new QPushButton(QStringLiteral("Rögzít"), &form);
+        QStringList steps;
+        guardedConnect(button, &QPushButton::clicked, &form, [&] {
+            steps << QStringLiteral("before");
+            Sql(QStringLiteral("INSERT INTO vagas (datum, db) VALUES ('2024-01-01', 'sok')")).exec();
+            steps << QStringLiteral("after");
+        });
+        MessageBoxes boxes;
+        button->click();
+        QTRY_COMPARE(boxes.texts().size(), 1);
+        QCOMPARE(steps, QStringList{"before"});
+        QVERIFY(boxes.last().startsWith(QStringLiteral("Az adatbázis nem fogadta el a módosítást")));
+        button->click();
+        QTRY_COMPARE(boxes.texts().size(), 2);
+    }
+
+    void activationComesOnlyFromOtherWindows()
+    {
+        FormBase form;
+        FormBase other;
+        QSignalSpy activated(&form, &FormBase::userActivated);
+        form.show();
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        activated.clear();
+        form.activateWindow();
+        QTRY_VERIFY(form.isActiveWindow());
+        QTRY_COMPARE(activated.count(), 1);
+
+        // The form's own message box closing gives the activation back: that is not the user returning.
+        activated.clear();
+        MessageBoxes boxes;
+        MessageBox::show(&form, QStringLiteral("Mentve."));
+        QCOMPARE(boxes.texts(), QStringList{"Mentve."});
+        form.activateWindow();
+        QTest::qWait(50);
+        QCOMPARE(activated.count(), 0);
+
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        QTest::qWait(600);
+        form.activateWindow();
+        QTRY_COMPARE(activated.count(), 1);
+    }
+
+    void enterIsReturnOrKeypadEnter()
+    {
+        const QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        const QKeyEvent pad(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+        const QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QVERIFY(FormBase::isEnter(&ret));
+        QVERIFY(FormBase::isEnter(&pad));
+        QVERIFY(!FormBase::isEnter(&tab));
+    }
+
+    void titlePanelTakesTheOpenersCaption()
+    {
+        struct Form : FormBase
+        {
+            Form() { makeTitlePanel(QStringLiteral("Panel4")); }
+        } form;
+        form.setCaptions(QStringLiteral("Vágás rögzítése"), QStringLiteral(" -= Vágás rögzítése =- "));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Vágás rögzítése"));
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Panel4"))->text(), QStringLiteral(" -= Vágás rögzítése =- "));
+    }
+
+    void gridShowsTheStatementsRowsAndFitsColumns()
+    {
+        TestDatabase::reset();
+        TestDatabase::exec(QStringLiteral("INSERT INTO vagas (datum, db, tenyeszet) VALUES "
+                                          "('2024-03-01', 5, 'Kis'), ('2024-03-01', 7, 'Nagyon Hosszú Tenyészet Kft.'),"
+                                          "('2024-03-02', 1, 'Kis')"));
+        DataGrid grid;
+        Sql q(QStringLiteral("SELECT tenyeszet, SUM(db), MAX(szallas) AS ures FROM vagas GROUP BY tenyeszet "
+                             "ORDER BY tenyeszet"));
+        q.exec();
+        grid.load(q);
+        QCOMPARE(grid.rows()->columns(), (QStringList{"tenyeszet", "SUM(db)", "ures"}));
+        QCOMPARE(grid.current(QStringLiteral("SUM(db)")), QStringLiteral("6"));
+        grid.selectRow(1);
+        QCOMPARE(grid.current(QStringLiteral("tenyeszet")), QStringLiteral("Nagyon Hosszú Tenyészet Kft."));
+
+        grid.fitColumns();
+        const QFontMetrics cells(grid.font());
+        const QFontMetrics titles(grid.horizontalHeader()->font());
+        QCOMPARE(grid.columnWidth(0), cells.horizontalAdvance(QStringLiteral("Nagyon Hosszú Tenyészet Kft.")) + 10);
+        QCOMPARE(grid.columnWidth(1), titles.horizontalAdvance(QStringLiteral("SUM(db)")) + 10);
+        QCOMPARE(grid.currentRowIndex(), 0);
+    }
+};
+
+QTEST_MAIN(TestFormPieces)
+#include "tst_form_pieces.moc"
