@@ -32,28 +32,18 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Veltamar Kft. - Vezérlőpult"));
     setWindowIcon(Icons::application());
+    buildControls();
+    connectHandlers();
+    FormCreate();
+}
 
+void TForm1::buildControls()
+{
     Image1 = new BackgroundPicture(this);
     setCentralWidget(Image1);
-    Image1->installEventFilter(this);
-
     SpkToolbar1 = new Ribbon(Image1);
     RibbonLayout::build(SpkToolbar1);
     SpkToolbar1->hide();
-    connect(SpkToolbar1, &Ribbon::buttonClicked, this, [this](const QString &b) { openForm(b); });
-
-    // The clock and calendar panels at the right edge, shown at login.
-    const auto rightPanel = [this](const char *name, QWidget *content) {
-        auto *panel = new QFrame(Image1);
-        panel->setObjectName(QString::fromLatin1(name));
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Raised);
-        panel->setAutoFillBackground(true);
-        content->setParent(panel);
-        (new QVBoxLayout(panel))->addWidget(content);
-        panel->hide();
-        return panel;
-    };
     DTAnalogClock1 = new AnalogClock;
     DTAnalogClock1->setObjectName(QStringLiteral("DTAnalogClock1"));
     Panel2 = rightPanel("Panel2", DTAnalogClock1);
@@ -61,19 +51,43 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setGridVisible(true);
     Panel3 = rightPanel("Panel3", Calendar1);
-
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    QAction *item6 = PopupMenu2->addAction(QStringLiteral("Háttér módosítás"));
-    item6->setObjectName(QStringLiteral("MenuItem6"));
-    guardedConnect(item6, &QAction::triggered, this, &TForm1::MenuItem6Click);
+    MenuItem6 = PopupMenu2->addAction(QStringLiteral("Háttér módosítás"));
+    MenuItem6->setObjectName(QStringLiteral("MenuItem6"));
     PopupMenu2->addSeparator()->setObjectName(QStringLiteral("MenuItem9"));
-
     PopupNotifier1 = new PopupNotifier(this);
     buildStatusBar();
     buildTray();
     buildHiddenControls();
-    FormCreate();
+}
+
+// A raised panel at the right edge, below the ribbon, hidden until the login.
+QFrame *TForm1::rightPanel(const char *name, QWidget *content)
+{
+    auto *panel = new QFrame(Image1);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    content->setParent(panel);
+    (new QVBoxLayout(panel))->addWidget(content);
+    panel->hide();
+    return panel;
+}
+
+void TForm1::connectHandlers()
+{
+    connect(SpkToolbar1, &Ribbon::buttonClicked, this, [this](const QString &b) { openForm(b); });
+    guardedConnect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
+    guardedConnect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
+    guardedConnect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
+    connect(MenuItem2, &QAction::triggered, qApp, &QApplication::quit);
+    guardedConnect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            MenuItem1Click();
+    });
+    Image1->installEventFilter(this);
 }
 
 void TForm1::buildStatusBar()
@@ -111,23 +125,18 @@ void TForm1::buildTray()
     TrayIcon1->setToolTip(QStringLiteral("Veltamar Kft. Vezérlőpult"));
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("MenuItem7"));
-    QAction *item4 = PopupMenu1->addAction(QStringLiteral("Mosási igazolás"));
-    item4->setObjectName(QStringLiteral("MenuItem4"));
-    guardedConnect(item4, &QAction::triggered, this, &TForm1::MenuItem4Click);
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("MenuItem5"));
-    QAction *item1 = PopupMenu1->addAction(QStringLiteral("Teljes képernyő"));
-    item1->setObjectName(QStringLiteral("MenuItem1"));
-    guardedConnect(item1, &QAction::triggered, this, &TForm1::MenuItem1Click);
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("MenuItem3"));
-    QAction *item2 = PopupMenu1->addAction(QStringLiteral("Program bezárása"));
-    item2->setObjectName(QStringLiteral("MenuItem2"));
-    connect(item2, &QAction::triggered, qApp, &QApplication::quit);
+    const auto item = [this](const char *name, const char *caption) {
+        QAction *action = caption ? PopupMenu1->addAction(QString::fromUtf8(caption)) : PopupMenu1->addSeparator();
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    item("MenuItem7", nullptr);
+    MenuItem4 = item("MenuItem4", "Mosási igazolás");
+    item("MenuItem5", nullptr);
+    MenuItem1 = item("MenuItem1", "Teljes képernyő");
+    item("MenuItem3", nullptr);
+    MenuItem2 = item("MenuItem2", "Program bezárása");
     TrayIcon1->setContextMenu(PopupMenu1);
-    guardedConnect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-            MenuItem1Click();
-    });
 }
 
 // Controls the window has always carried but never shows: hidden, disabled, without shortcuts.

@@ -57,6 +57,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildControls();
+    QFrame *rightPanel(const char *name, QWidget *content);
+    void connectHandlers();
     void FormCreate();
     void buildStatusBar();
     void buildTray();
@@ -72,6 +75,7 @@ private:
     QSystemTrayIcon *TrayIcon1;
     QMenu *PopupMenu1;
     QMenu *PopupMenu2;
+    QAction *MenuItem1, *MenuItem2, *MenuItem4, *MenuItem6;
     PopupNotifier *PopupNotifier1;
     QLabel *Label2 = nullptr; // version, on the never-shown Panel4
     QList<QLabel *> m_statusPanels;

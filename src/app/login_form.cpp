@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/sql.h"
 #include "core/user_rights.h"
+#include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "forms/message_box.h"
 #include "net/http_get.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QUrl>
 
 namespace {
@@ -51,18 +53,27 @@ QPixmap noPhoto(const QSize &size)
 
 } // namespace
 
-TForm21::TForm21(QWidget *parent) : FormBase(parent)
+TForm21::TForm21(QWidget *parent)
+    : FormBase({.name = "Form21",
+                .caption = "Bejelentkezés",
+                .stayOnTop = true,
+                .size = {460, 250},
+                .fixedSize = true,
+                .minimizeButton = false},
+               parent)
 {
-    setObjectName(QStringLiteral("Form21"));
-    setWindowTitle(QStringLiteral("Bejelentkezés"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(460, 250);
+    buildControls();
+    buildLayout();
+    connectHandlers();
+    FormCreate();
+}
 
+void TForm21::buildControls()
+{
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
     Image1->setPixmap(drawnBackground(size()));
-
     Label2 = new QLabel(QStringLiteral("BEJELENTKEZÉS"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont titleFont = Label2->font();
@@ -71,24 +82,12 @@ TForm21::TForm21(QWidget *parent) : FormBase(parent)
     Label2->setFont(titleFont);
     Label2->setStyleSheet(QStringLiteral("color: #1d3f63;"));
 
-    Label3 = new QLabel(QStringLiteral("Felhasználónév:"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    DBLookupComboBox1 = new QComboBox(this);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setAccessibleName(Label3->text());
-    DBLookupComboBox1->setEditable(false);
+    DBLookupComboBox1 = namedComboBox(QStringLiteral("DBLookupComboBox1"), this);
     DBLookupComboBox1->setMinimumWidth(180);
-    Label3->setBuddy(DBLookupComboBox1);
-
-    Label4 = new QLabel(QStringLiteral("Jelszó:"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Label3 = captionLabel(QStringLiteral("Label3"), QStringLiteral("Felhasználónév:"), DBLookupComboBox1, this);
+    Edit2 = plainEdit(QStringLiteral("Edit2"), this);
     Edit2->setEchoMode(QLineEdit::Password);
-    Edit2->setAccessibleName(Label4->text());
-    Label4->setBuddy(Edit2);
-    Edit2->installEventFilter(this);
-
+    Label4 = captionLabel(QStringLiteral("Label4"), QStringLiteral("Jelszó:"), Edit2, this);
     BitBtn7 = new QPushButton(QStringLiteral("Belépés"), this);
     BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
 
@@ -96,15 +95,18 @@ TForm21::TForm21(QWidget *parent) : FormBase(parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setFixedSize(124, 154);
     Image2 = new QLabel(Panel1);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setScaledContents(true);
     Image2->setPixmap(noPhoto(QSize(120, 150)));
+}
+
+void TForm21::buildLayout()
+{
     auto *photoLayout = new QGridLayout(Panel1);
     photoLayout->setContentsMargins(2, 2, 2, 2);
     photoLayout->addWidget(Image2);
-    Panel1->setFixedSize(124, 154);
-
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(20, 18, 20, 18);
     grid->setHorizontalSpacing(12);
@@ -116,14 +118,19 @@ TForm21::TForm21(QWidget *parent) : FormBase(parent)
     grid->addWidget(BitBtn7, 3, 1);
     grid->addWidget(Panel1, 1, 2, 3, 1);
     grid->setRowStretch(4, 1);
+}
 
-    FormCreate();
+void TForm21::connectHandlers()
+{
     guardedConnect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this, &TForm21::DBLookupComboBox1Change);
     guardedConnect(BitBtn7, &QPushButton::clicked, this, &TForm21::BitBtn7Click);
+    Edit2->installEventFilter(this);
 }
 
 void TForm21::FormCreate()
 {
+    // Filling the list picks nobody: no user's row or photo is read before the user picks a name.
+    const QSignalBlocker quiet(DBLookupComboBox1);
     Guard::run(this, [this] {
         Sql q(QStringLiteral("SELECT user  FROM login ORDER BY user ASC "));
         q.exec();

@@ -25,6 +25,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildControls();
+    void buildLayout();
+    void connectHandlers();
     void FormCreate();
     void DBLookupComboBox1Change();
     void showPhoto(const QString &user);

@@ -82,18 +82,7 @@ ConnectionParams &openedWith()
 
 namespace Database {
 
-ConnectionParams fromSettings()
-{
-    const StartupSettings s = Settings::startup();
-    ConnectionParams p;
-    p.host = s.sqlHost;
-    p.port = s.sqlPort;
-    p.database = s.sqlDb;
-    p.clientLibrary = s.sqlLib;
-    p.user = Settings::value(QStringLiteral("db"), QStringLiteral("sql_user"));
-    p.password = Settings::value(QStringLiteral("db"), QStringLiteral("sql_password"));
-    return p;
-}
+ConnectionParams fromSettings() { return Settings::startup().db; }
 
 void open(const ConnectionParams &params)
 {

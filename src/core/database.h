@@ -6,14 +6,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
-struct ConnectionParams
-{
-    QString host, port, database, clientLibrary, user, password;
-};
-
 namespace Database {
 
-// The connection as config.ini describes it: [db] sql_host, sql_port, sql_db, sql_lib, sql_user, sql_password.
+// The connection as config.ini's [db] describes it.
 ConnectionParams fromSettings();
 
 // Opens the shared connection. Throws AppError with a Hungarian sentence and the driver's text (never

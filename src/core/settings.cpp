@@ -27,10 +27,8 @@ StartupSettings startup()
 {
     const IniFile &f = ini();
     StartupSettings s;
-    s.sqlHost = f.value(QStringLiteral("db"), QStringLiteral("sql_host"));
-    s.sqlPort = f.value(QStringLiteral("db"), QStringLiteral("sql_port"));
-    s.sqlDb = f.value(QStringLiteral("db"), QStringLiteral("sql_db"));
-    s.sqlLib = f.value(QStringLiteral("db"), QStringLiteral("sql_lib"));
+    const auto db = [&f](const char *key) { return f.value(QStringLiteral("db"), QString::fromLatin1(key)); };
+    s.db = {db("sql_host"), db("sql_port"), db("sql_db"), db("sql_lib"), db("sql_user"), db("sql_password")};
     s.updateHost = f.value(QStringLiteral("update"), QStringLiteral("host"));
     s.appVer = f.value(QStringLiteral("update"), QStringLiteral("appver"));
     s.appSetup = f.value(QStringLiteral("update"), QStringLiteral("appsetup"));

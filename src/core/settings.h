@@ -5,13 +5,19 @@
 
 #include <QString>
 
-// The nine values the control panel reads at start-up, in the order it reads them.
+// The database connection as [db] describes it: sql_host, sql_port, sql_db, sql_lib, sql_user, sql_password.
+struct ConnectionParams
+{
+    QString host, port, database, clientLibrary, user, password;
+};
+
+// What the control panel reads at start-up, in the order it reads it.
 struct StartupSettings
 {
-    QString sqlHost, sqlPort, sqlDb, sqlLib; // [db]
-    QString updateHost, appVer, appSetup;    // [update] host, appver, appsetup
-    QString platform;                        // [OS]
-    QString chatUser;                        // [CHAT] username
+    ConnectionParams db;                  // [db]
+    QString updateHost, appVer, appSetup; // [update] host, appver, appsetup
+    QString platform;                     // [OS]
+    QString chatUser;                     // [CHAT] username
 };
 
 namespace Settings {

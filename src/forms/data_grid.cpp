@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 
 DataGrid::DataGrid(QWidget *parent)
     : QTableView(parent), m_model(new TextTableModel(this)), m_reader(new RowReader(this)),
@@ -63,6 +64,12 @@ void DataGrid::load(Sql &query)
         setCurrentIndex(m_model->index(0, 0));
 }
 
+void DataGrid::loadAndFit(Sql query)
+{
+    load(query);
+    fitColumns();
+}
+
 void DataGrid::loadInBackground(RowReader::Statement statement)
 {
     m_model->clear();
@@ -94,6 +101,12 @@ void DataGrid::fitColumns()
     applyWidths(widths.widest());
     if (m_model->rowCount() > 0)
         setCurrentIndex(m_model->index(0, std::max(0, currentIndex().column())));
+}
+
+void DataGrid::showCurrentIn(std::initializer_list<Field> fields) const
+{
+    for (const Field &f : fields)
+        f.edit->setText(current(QString::fromLatin1(f.column)));
 }
 
 void DataGrid::applyWidths(const QVector<int> &widest)

@@ -6,7 +6,10 @@
 
 #include <QTableView>
 
+#include <initializer_list>
+
 class QLabel;
+class QLineEdit;
 class Sql;
 
 class DataGrid : public QTableView
@@ -19,6 +22,8 @@ public:
 
     // Shows the rows of an executed statement; the first row becomes current, like a data set just opened.
     void load(Sql &query);
+    // load(), then fitColumns(): a short list shown whole.
+    void loadAndFit(Sql query);
     // For lists that may run to ten years of rows: the statement runs on the reader thread and the grid
     // shows its first rows as soon as they are read (the first becomes current) and the rest as they come,
     // with the count read so far in a corner; the columns are fitted to the first rows and again to all of
@@ -31,6 +36,13 @@ public:
     int currentRowIndex() const; // -1 when the grid is empty
     // A column of the current row as text ("" when there is no current row).
     QString current(const QString &column) const;
+    // Fills each edit with its column of the current row.
+    struct Field
+    {
+        QLineEdit *edit;
+        const char *column;
+    };
+    void showCurrentIn(std::initializer_list<Field> fields) const;
 
     // Each column as wide as the wider of its title and its widest text, plus 10 pixels.
     void fitColumns();

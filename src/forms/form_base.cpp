@@ -41,14 +41,50 @@ void installWatcher()
     }
 }
 
+// The caption panel across the top of a form.
+QLabel *newTitlePanel(const QString &objectName, QWidget *form)
+{
+    auto *panel = new QLabel(form);
+    panel->setObjectName(objectName);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setMinimumHeight(36);
+    QFont f = panel->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.35);
+    panel->setFont(f);
+    panel->setAutoFillBackground(true);
+    panel->setStyleSheet(
+        QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f5d8a, stop:1 #1d3f63);"
+                       " color: white; border: 1px solid #16324f; padding: 4px; }"));
+    return panel;
+}
+
 } // namespace
 
-FormBase::FormBase(QWidget *parent) : QDialog(parent)
+FormBase::FormBase(const FormShape &shape, QWidget *parent) : QDialog(parent)
 {
     installWatcher();
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    setObjectName(QString::fromLatin1(shape.name));
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (shape.minimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (shape.stayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
     setSizeGripEnabled(false);
+    if (shape.caption)
+        setWindowTitle(QString::fromUtf8(shape.caption));
+    if (shape.titlePanel)
+        m_titlePanel = newTitlePanel(QString::fromLatin1(shape.titlePanel), this);
+    if (shape.title)
+        setCaptions(windowTitle(), QString::fromUtf8(shape.title));
+    if (shape.fixedSize)
+        setFixedSize(shape.size);
+    else if (shape.size.isValid())
+        resize(shape.size);
 }
 
 void FormBase::setCaptions(const QString &caption, const QString &title)
@@ -59,8 +95,6 @@ void FormBase::setCaptions(const QString &caption, const QString &title)
 }
 
 void FormBase::ownDialogClosed() { m_ownDialogClosed.start(); }
-
-void FormBase::setStayOnTop(bool onTop) { setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }
 
 int FormBase::showModal() { return exec(); }
 
@@ -81,26 +115,6 @@ void FormBase::adopt(QWidget *window)
 bool FormBase::isEnter(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-QLabel *FormBase::makeTitlePanel(const QString &objectName)
-{
-    m_titlePanel = new QLabel(this);
-    m_titlePanel->setObjectName(objectName);
-    m_titlePanel->setAlignment(Qt::AlignCenter);
-    m_titlePanel->setTextFormat(Qt::PlainText);
-    m_titlePanel->setFrameShape(QFrame::Panel);
-    m_titlePanel->setFrameShadow(QFrame::Raised);
-    m_titlePanel->setMinimumHeight(36);
-    QFont f = m_titlePanel->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.35);
-    m_titlePanel->setFont(f);
-    m_titlePanel->setAutoFillBackground(true);
-    m_titlePanel->setStyleSheet(
-        QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f5d8a, stop:1 #1d3f63);"
-                       " color: white; border: 1px solid #16324f; padding: 4px; }"));
-    return m_titlePanel;
 }
 
 bool FormBase::event(QEvent *event)

@@ -4,6 +4,7 @@
 #include "forms/form_style.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +35,15 @@ QDateEdit *datePicker(const QString &objectName, QWidget *parent, const QString 
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(format.isEmpty() ? QLocale::system().dateFormat(QLocale::ShortFormat) : format);
     return picker;
+}
+
+QComboBox *namedComboBox(const QString &objectName, QWidget *parent, const QStringList &items, bool editable)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(objectName);
+    box->setEditable(editable);
+    box->addItems(items);
+    return box;
 }
 
 QGroupBox *namedGroup(const QString &objectName, const QString &title, QWidget *parent)

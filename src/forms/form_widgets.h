@@ -1,4 +1,4 @@
-// The named controls the production forms are built from: labelled edits, caption labels, edits, buttons,
+// The named controls forms are built from: labelled edits, caption labels, edits, buttons, drop-downs,
 // group boxes, check boxes, date pickers and list grids.
 #pragma once
 
@@ -8,6 +8,7 @@
 
 class DataGrid;
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -23,6 +24,10 @@ QLineEdit *plainEdit(const QString &objectName, QWidget *parent, bool readOnly =
 // A date picker with a calendar, showing the day in the given format (the workstation's short date format
 // when none is given).
 QDateEdit *datePicker(const QString &objectName, QWidget *parent, const QString &format = QString());
+
+// A drop-down named as the form names it, with its items (the first chosen), optionally open to typing.
+QComboBox *namedComboBox(const QString &objectName, QWidget *parent, const QStringList &items = {},
+                         bool editable = false);
 
 QGroupBox *namedGroup(const QString &objectName, const QString &title, QWidget *parent);
 QCheckBox *namedCheckBox(const QString &objectName, const QString &caption, QWidget *parent);

@@ -27,28 +27,28 @@ constexpr int kRefreshSeconds = 120;
 
 } // namespace
 
-TForm24::TForm24(QWidget *parent) : FormBase(parent)
+TForm24::TForm24(QWidget *parent)
+    : FormBase({.name = "Form24", .titlePanel = "Panel2", .stayOnTop = true, .size = {1280, 760}}, parent)
 {
-    setObjectName(QStringLiteral("Form24"));
-    setStayOnTop(true);
-    resize(1280, 760);
+    buildControls();
+    buildLayout();
+    connectHandlers();
+    Guard::run(this, [this] { FormCreate(); });
+}
 
-    QLabel *title = makeTitlePanel(QStringLiteral("Panel2"));
-
+void TForm24::buildControls()
+{
     GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral("Már kiadott vágási adatok:"), this);
     DBGrid2 = namedGrid(QStringLiteral("DBGrid2"), GroupBox1->title(), GroupBox1);
-
     Label8 = new QLabel(QStringLiteral("120"), GroupBox1);
     Label8->setObjectName(QStringLiteral("Label8"));
     Label7 = captionLabel(QStringLiteral("Label7"), QStringLiteral("Frissítésig: "), Label8, GroupBox1);
     Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Frissít..."), GroupBox1);
-
     Label4 = valueLabel(QStringLiteral("Label4"), QStringLiteral("L"), GroupBox1);
     Label3 = captionLabel(QStringLiteral("Label3"), QStringLiteral("Beérkezett összesen:"), Label4, GroupBox1);
     Label1 = valueLabel(QStringLiteral("Label1"), QStringLiteral("L"), GroupBox1);
     FormStyle::setTextColor(Label1, FormStyle::red);
     Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Levágott összesen:"), Label1, GroupBox1);
-
     Edit5 = plainEdit(QStringLiteral("Edit5"), GroupBox1);
     FormStyle::scaleFont(Edit5, 1.8, true);
     FormStyle::setTextColor(Edit5, FormStyle::green);
@@ -57,6 +57,30 @@ TForm24::TForm24(QWidget *parent) : FormBase(parent)
     BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Rögzít"), GroupBox1);
     BitBtn2->setMinimumWidth(110);
 
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágásra váró beszállítások"), this);
+    buildListControls();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+// The list being built: its day, "Törlés", the grid, the total and "Nyomtat".
+void TForm24::buildListControls()
+{
+    DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), this);
+    DateTimePicker1->setAccessibleName(QStringLiteral("A kiírás napja"));
+    BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Törlés"), this);
+    DBGrid3 = namedGrid(QStringLiteral("DBGrid3"), QStringLiteral("Napi vágás kiírás"), this);
+    DBGrid3->verticalHeader()->setDefaultSectionSize(26);
+    Edit8 = plainEdit(QStringLiteral("Edit8"), this, true);
+    FormStyle::scaleFont(Edit8, 1.8, true);
+    FormStyle::setTextColor(Edit8, FormStyle::red);
+    Edit8->setMaximumWidth(120);
+    Label6 = captionLabel(QStringLiteral("Label6"), QStringLiteral("db összesen."), Edit8, this);
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Nyomtat"), this);
+}
+
+void TForm24::buildLayout()
+{
     auto *refresh = new QHBoxLayout;
     refresh->addWidget(Label7);
     refresh->addWidget(Label8);
@@ -81,20 +105,19 @@ TForm24::TForm24(QWidget *parent) : FormBase(parent)
     groupLayout->addWidget(DBGrid2, 1);
     groupLayout->addLayout(side);
 
-    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágásra váró beszállítások"), this);
+    auto *left = new QVBoxLayout;
+    left->addWidget(GroupBox1, 2);
+    left->addWidget(DBGrid1, 3);
+    auto *body = new QHBoxLayout;
+    body->addLayout(left, 3);
+    body->addLayout(listLayout(), 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(titlePanel());
+    layout->addLayout(body, 1);
+}
 
-    DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), this);
-    DateTimePicker1->setAccessibleName(QStringLiteral("A kiírás napja"));
-    BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Törlés"), this);
-    DBGrid3 = namedGrid(QStringLiteral("DBGrid3"), QStringLiteral("Napi vágás kiírás"), this);
-    DBGrid3->verticalHeader()->setDefaultSectionSize(26);
-    Edit8 = plainEdit(QStringLiteral("Edit8"), this, true);
-    FormStyle::scaleFont(Edit8, 1.8, true);
-    FormStyle::setTextColor(Edit8, FormStyle::red);
-    Edit8->setMaximumWidth(120);
-    Label6 = captionLabel(QStringLiteral("Label6"), QStringLiteral("db összesen."), Edit8, this);
-    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Nyomtat"), this);
-
+QLayout *TForm24::listLayout()
+{
     auto *listHead = new QHBoxLayout;
     listHead->addWidget(DateTimePicker1);
     listHead->addStretch(1);
@@ -108,20 +131,11 @@ TForm24::TForm24(QWidget *parent) : FormBase(parent)
     listSide->addLayout(listHead);
     listSide->addWidget(DBGrid3, 1);
     listSide->addLayout(listFoot);
+    return listSide;
+}
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(GroupBox1, 2);
-    left->addWidget(DBGrid1, 3);
-    auto *body = new QHBoxLayout;
-    body->addLayout(left, 3);
-    body->addLayout(listSide, 2);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addLayout(body, 1);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-
+void TForm24::connectHandlers()
+{
     guardedConnect(Timer1, &QTimer::timeout, this, &TForm24::Timer1Timer);
     guardedConnect(Button1, &QPushButton::clicked, this, &TForm24::Button1Click);
     guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm24::DBGrid1CellClick);
@@ -131,8 +145,6 @@ TForm24::TForm24(QWidget *parent) : FormBase(parent)
     guardedConnect(BitBtn3, &QPushButton::clicked, this, &TForm24::BitBtn3Click);
     guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm24::BitBtn1Click);
     DBGrid1->installEventFilter(this);
-
-    Guard::run(this, [this] { FormCreate(); });
 }
 
 void TForm24::FormCreate()
@@ -159,12 +171,7 @@ void TForm24::done(int result)
     FormBase::done(result);
 }
 
-void TForm24::loadPending()
-{
-    Sql q = DailyListingData::pending();
-    DBGrid1->load(q);
-    DBGrid1->fitColumns();
-}
+void TForm24::loadPending() { DBGrid1->loadAndFit(DailyListingData::pending()); }
 
 void TForm24::loadList()
 {
@@ -222,9 +229,7 @@ void TForm24::DBGrid1CellClick()
     m_chosen.cim = DBGrid1->current(QStringLiteral("cim"));
     m_chosen.bervagas = DBGrid1->current(QStringLiteral("bervagas"));
     m_chosen.kod = DBGrid1->current(QStringLiteral("kod"));
-    Sql batches = DailyListingData::batches(m_chosen.sorszIntra);
-    DBGrid2->load(batches);
-    DBGrid2->fitColumns();
+    DBGrid2->loadAndFit(DailyListingData::batches(m_chosen.sorszIntra));
     Label4->setText(DBGrid1->current(QStringLiteral("db")));
     Label4->setVisible(true);
     const QString handedOver = Deliveries::handedOverCount(m_chosen.sorszIntra);

@@ -10,6 +10,7 @@ class DataGrid;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -42,6 +43,11 @@ protected:
     void done(int result) override;
 
 private:
+    void buildControls();
+    void buildListControls();
+    void buildLayout();
+    QLayout *listLayout();
+    void connectHandlers();
     void FormCreate();
     void loadPending();
     void loadList();

@@ -23,8 +23,8 @@ struct Batch
     QString sorszIntra; // the delivery's identifier
     QString tenyeszet;
     QString cim;
-    QString db;     // animals in the batch
-    QString bdatum; // the delivery's day of arrival
+    QString animals; // the batch's count (db)
+    QString bdatum;  // the delivery's day of arrival
     QString szallas;
     QString sorszam; // "first - last" serial range
     QString bervagas;

@@ -1,6 +1,7 @@
 #include "production/delivery_detail_form.h"
 
 #include "forms/data_grid.h"
+#include "forms/form_widgets.h"
 #include "production/delivery_tag_data.h"
 
 #include <QGridLayout>
@@ -21,42 +22,55 @@ QString yesNo(const QString &value, const QString &yes, const QString &no)
 
 } // namespace
 
-TForm27::TForm27(QWidget *parent) : FormBase(parent)
+TForm27::TForm27(QWidget *parent)
+    : FormBase({.name = "Form27",
+                .caption = "Részletes beszállítás adatlap",
+                .stayOnTop = true,
+                .size = {520, 640},
+                .minimizeButton = false},
+               parent)
 {
-    setObjectName(QStringLiteral("Form27"));
-    setWindowTitle(QStringLiteral("Részletes beszállítás adatlap"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setStayOnTop(true);
+    buildControls();
+    buildLayout();
+}
 
-    Label2 = valueLabel("Label2");
-    Label15 = valueLabel("Label15");
-    Label5 = valueLabel("Label5", QStringLiteral("eeee-hh-nn"));
-    Label6 = valueLabel("Label6");
-    Label8 = valueLabel("Label8");
-    Label10 = valueLabel("Label10");
-    Label25 = valueLabel("Label25");
-    Label12 = valueLabel("Label12");
-    Label18 = valueLabel("Label18");
-    Label17 = valueLabel("Label17");
-    Label37 = valueLabel("Label37");
-    Label21 = valueLabel("Label21");
-    Label22 = valueLabel("Label22");
-    Label27 = valueLabel("Label27");
-    Label31 = valueLabel("Label31");
-    Label29 = valueLabel("Label29");
-    Label35 = valueLabel("Label35");
-    Label33 = valueLabel("Label33");
+void TForm27::buildControls()
+{
+    const std::pair<QLabel **, const char *> values[] = {
+        {&Label2, "Label2"},   {&Label15, "Label15"}, {&Label5, "Label5"},   {&Label6, "Label6"},
+        {&Label8, "Label8"},   {&Label10, "Label10"}, {&Label25, "Label25"}, {&Label12, "Label12"},
+        {&Label18, "Label18"}, {&Label17, "Label17"}, {&Label37, "Label37"}, {&Label21, "Label21"},
+        {&Label22, "Label22"}, {&Label27, "Label27"}, {&Label31, "Label31"}, {&Label29, "Label29"},
+        {&Label35, "Label35"}, {&Label33, "Label33"}};
+    for (const auto &[label, name] : values)
+        *label = valueLabel(name);
+    Label5->setText(QStringLiteral("eeee-hh-nn"));
     QFont bold = Label33->font();
     bold.setBold(true);
     Label33->setFont(bold);
 
-    // A caption followed by its value labels and the small texts between them.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setStyleSheet(QStringLiteral("QFrame#Panel1 { background: #e6e6e6; }"));
+    infected = new QLabel(QStringLiteral("Fertőzött területről származik, igazolás érkezett hozzá!"), Panel1);
+    infected->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    Panel1->hide();
+
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QString(), this);
+    DBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    DBGrid1->setMinimumHeight(160);
+}
+
+// A caption followed by its value labels and the small texts between them, line by line.
+void TForm27::buildLayout()
+{
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     int row = 0;
     const auto line = [&](const QString &caption, std::initializer_list<QWidget *> parts) {
-        auto *captionLabel = new QLabel(caption, this);
-        grid->addWidget(captionLabel, row, 0, Qt::AlignRight);
+        grid->addWidget(new QLabel(caption, this), row, 0, Qt::AlignRight);
         auto *values = new QHBoxLayout;
         values->setSpacing(4);
         for (QWidget *w : parts)
@@ -83,34 +97,18 @@ TForm27::TForm27(QWidget *parent) : FormBase(parent)
     line(QStringLiteral("Mind levágott:"), {Label33});
     grid->setColumnStretch(1, 1);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setAutoFillBackground(true);
-    Panel1->setStyleSheet(QStringLiteral("QFrame#Panel1 { background: #e6e6e6; }"));
-    auto *infected = new QLabel(QStringLiteral("Fertőzött területről származik, igazolás érkezett hozzá!"), Panel1);
-    infected->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    auto *panelLayout = new QHBoxLayout(Panel1);
-    panelLayout->addWidget(infected);
-    Panel1->hide();
-
-    DBGrid1 = new DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    DBGrid1->setMinimumHeight(160);
-
+    (new QHBoxLayout(Panel1))->addWidget(infected);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(Panel1);
     layout->addWidget(new QLabel(QStringLiteral("Eddig levágottak: "), this));
     layout->addWidget(DBGrid1, 1);
-    resize(520, 640);
     setFixedWidth(520);
 }
 
-QLabel *TForm27::valueLabel(const char *name, const QString &designText)
+QLabel *TForm27::valueLabel(const char *name)
 {
-    auto *label = new QLabel(designText, this);
+    auto *label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setForegroundRole(QPalette::Highlight);
@@ -147,7 +145,5 @@ void TForm27::showDelivery(const DataGrid &deliveries)
                                                           : QStringLiteral("color: red;"));
     Panel1->setVisible(v("fert") == QLatin1String("I"));
 
-    Sql batches = DeliveryTagData::batchesOf(Label17->text());
-    DBGrid1->load(batches);
-    DBGrid1->fitColumns();
+    DBGrid1->loadAndFit(DeliveryTagData::batchesOf(Label17->text()));
 }

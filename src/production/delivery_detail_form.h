@@ -20,11 +20,14 @@ public:
     void showDelivery(const DataGrid &deliveries);
 
 private:
-    QLabel *valueLabel(const char *name, const QString &designText = QString());
+    void buildControls();
+    void buildLayout();
+    QLabel *valueLabel(const char *name);
 
     QLabel *Label2, *Label15, *Label5, *Label6, *Label8, *Label10, *Label25, *Label12, *Label18, *Label17, *Label37,
         *Label21, *Label22, *Label27, *Label31, *Label29, *Label35, *Label33;
     QFrame *Panel1;
+    QLabel *infected; // the notice on Panel1
     DataGrid *DBGrid1;
 };
 

@@ -1,6 +1,8 @@
 // What a delivery tag ("Élőállat átvételi BÁRCA") shows of one delivery, as the office typed it.
 #pragma once
 
+#include "production/delivery_tag_data.h"
+
 #include <QDate>
 #include <QString>
 
@@ -24,3 +26,7 @@ struct DeliveryTag
 
     bool operator==(const DeliveryTag &) const = default;
 };
+
+// The tag of a delivery as it is stored, with the two texts only the tag carries.
+DeliveryTag deliveryTag(const DeliveryTagData::NewDelivery &delivery, const QString &description,
+                        const QString &vetCertificate);

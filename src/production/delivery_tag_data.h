@@ -7,12 +7,12 @@
 
 namespace DeliveryTagData {
 
-// One row of beszallitasok as the delivery-tag form stores it, every value as text. levagott is always
-// "N" for a new delivery and intrakabo repeats sorszIntra.
+// One row of beszallitasok as the delivery-tag form stores it, every value as text, named after its column
+// (animals is db). levagott is always "N" for a new delivery and intrakabo repeats sorszIntra.
 struct NewDelivery
 {
-    QString datum, ora, tenyeszet, cim, rendszam, pot, db, bervagas, kod, sorszIntra, szallas, integrator, orszag, ht,
-        kg, megye, fert, tkod, bizt, okod, kitkod, kidatum, impszall, nemjel;
+    QString datum, ora, tenyeszet, cim, rendszam, pot, animals, bervagas, kod, sorszIntra, szallas, integrator, orszag,
+        ht, kg, megye, fert, tkod, bizt, okod, kitkod, kidatum, impszall, nemjel;
 
     bool operator==(const NewDelivery &) const = default;
 };

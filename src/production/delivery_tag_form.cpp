@@ -36,35 +36,36 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, b
     return box;
 }
 
-QComboBox *comboBox(QWidget *parent, const char *name, bool editable)
+// A caption label above its inputs, side by side.
+QWidget *captioned(QWidget *parent, QLabel *label, std::initializer_list<QWidget *> inputs)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(editable);
-    if (editable)
-        box->setInsertPolicy(QComboBox::NoInsert);
-    return box;
+    auto *block = new QWidget(parent);
+    auto *v = new QVBoxLayout(block);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    v->addWidget(label);
+    auto *h = new QHBoxLayout;
+    for (QWidget *w : inputs)
+        h->addWidget(w, 1);
+    v->addLayout(h);
+    return block;
 }
 
-DataGrid *grid(QGroupBox *box, const char *name)
+QHBoxLayout *row(std::initializer_list<QWidget *> widgets, int spacing = -1)
 {
-    DataGrid *g = namedGrid(QString::fromLatin1(name), QString(), box);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(g);
-    return g;
+    auto *h = new QHBoxLayout;
+    if (spacing >= 0)
+        h->setSpacing(spacing);
+    for (QWidget *w : widgets)
+        h->addWidget(w);
+    return h;
 }
 
 } // namespace
 
-TForm10::TForm10(QWidget *parent) : FormBase(parent)
+TForm10::TForm10(QWidget *parent)
+    : FormBase({.name = "Form10", .titlePanel = "Panel5", .size = {1320, 860}, .minimizeButton = false}, parent)
 {
-    setObjectName(QStringLiteral("Form10"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    Panel5 = makeTitlePanel(QStringLiteral("Panel5"));
-    QFont titleFont = Panel5->font();
-    titleFont.setPixelSize(20);
-    Panel5->setFont(titleFont);
     buildControls();
     buildLayout();
     connectHandlers();
@@ -75,16 +76,36 @@ TForm10::~TForm10() { releaseOwnedWindows(); }
 
 void TForm10::buildControls()
 {
+    QFont titleFont = titlePanel()->font();
+    titleFont.setPixelSize(20);
+    titlePanel()->setFont(titleFont);
     GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral(" Adatok "), this);
-    QWidget *g = GroupBox1;
+    buildSupplierControls();
+    buildLoadControls();
+    buildMovementReportControls();
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Rögzít"), GroupBox1);
+    BitBtn1->setMinimumHeight(40);
+    QFont bold = BitBtn1->font();
+    bold.setBold(true);
+    BitBtn1->setFont(bold);
 
+    GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Eddigi beszállítások "), this);
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QString(), GroupBox2);
+    GroupBox3 = namedGroup(QStringLiteral("GroupBox3"), QStringLiteral(" Bérvágatók "), this);
+    DBGrid3 = namedGrid(QStringLiteral("DBGrid3"), QString(), GroupBox3);
+    GroupBox4 = namedGroup(QStringLiteral("GroupBox4"), QStringLiteral(" Saját vágásra "), this);
+    DBGrid2 = namedGrid(QStringLiteral("DBGrid2"), QString(), GroupBox4);
+}
+
+// The search, the supplier and the delivery's papers.
+void TForm10::buildSupplierControls()
+{
+    QWidget *g = GroupBox1;
     RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Keresés:"),
                                  {QStringLiteral("Bér"), QStringLiteral("Saját")}, 2, g);
-    Edit1 = new QLineEdit(g);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = plainEdit(QStringLiteral("Edit1"), g);
     Edit1->setAccessibleName(QStringLiteral("Keresés:"));
     Edit1->setPlaceholderText(QStringLiteral("kód + Enter"));
-
     LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Kód:"), g);
     LabeledEdit1->setReadOnly(true);
     CheckBox1 = checkBox(g, "CheckBox1", QStringLiteral("Bérvágás"), true);
@@ -100,7 +121,12 @@ void TForm10::buildControls()
     LabeledEdit4->setUpperCase();
     LabeledEdit5 = new LabeledEdit(QStringLiteral("LabeledEdit5"), QStringLiteral("Állatorvosi igazolás:"), g);
     LabeledEdit14 = new LabeledEdit(QStringLiteral("LabeledEdit14"), QStringLiteral("Import szállítólevél száma:"), g);
+}
 
+// Arrival, integrator, plates, count, weight, pens and the description of the animals.
+void TForm10::buildLoadControls()
+{
+    QWidget *g = GroupBox1;
     DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), g, QStringLiteral("yyyy-MMMM-dd"));
     Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Beérkezés dátuma:"), DateTimePicker1, g);
     SpinEdit1 = new QSpinBox(g);
@@ -108,161 +134,85 @@ void TForm10::buildControls()
     SpinEdit1->setRange(0, 23);
     SpinEdit1->setValue(7);
     Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Óra:"), SpinEdit1, g);
-    ComboBox1 = comboBox(g, "ComboBox1", true);
+    ComboBox1 = namedComboBox(QStringLiteral("ComboBox1"), g, {}, true);
     Label3 = captionLabel(QStringLiteral("Label3"), QStringLiteral("Integrátor / Beszállító:"), ComboBox1, g);
-    ComboBox2 = comboBox(g, "ComboBox2", true);
-    ComboBox3 = comboBox(g, "ComboBox3", true);
+    ComboBox2 = namedComboBox(QStringLiteral("ComboBox2"), g, {}, true);
+    ComboBox3 = namedComboBox(QStringLiteral("ComboBox3"), g, {}, true);
+    for (QComboBox *typed : {ComboBox1, ComboBox2, ComboBox3})
+        typed->setInsertPolicy(QComboBox::NoInsert);
     makeUpperCase(ComboBox2->lineEdit());
     makeUpperCase(ComboBox3->lineEdit());
     Label4 = captionLabel(QStringLiteral("Label4"), QStringLiteral("Rendszám:"), ComboBox2, g);
     ComboBox3->setAccessibleName(QStringLiteral("Rendszám: pótkocsi"));
-
     LabeledEdit6 = new LabeledEdit(QStringLiteral("LabeledEdit6"), QStringLiteral("Mennyiség:"), g);
     LabeledEdit9 = new LabeledEdit(QStringLiteral("LabeledEdit9"), QStringLiteral("Súly:"), g);
     LabeledEdit8 = new LabeledEdit(QStringLiteral("LabeledEdit8"), QStringLiteral("Szállások száma:"), g);
-    for (int n = 1; n <= 8; ++n) {
-        auto *b = new QPushButton(QString::number(n), g);
-        b->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
-        b->setAccessibleName(QStringLiteral("Szállás %1").arg(n));
-        b->setFixedWidth(28);
-        b->setFocusPolicy(Qt::NoFocus);
-        SpeedButtons << b;
-    }
-    BitBtn2 = new QPushButton(QStringLiteral("X"), g);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAccessibleName(QStringLiteral("Szállások törlése"));
-    BitBtn2->setFixedWidth(28);
-    BitBtn2->setFocusPolicy(Qt::NoFocus);
-
+    for (int n = 1; n <= 8; ++n)
+        SpeedButtons << smallButton(QStringLiteral("SpeedButton%1").arg(n), QString::number(n),
+                                    QStringLiteral("Szállás %1").arg(n));
+    BitBtn2 = smallButton(QStringLiteral("BitBtn2"), QStringLiteral("X"), QStringLiteral("Szállások törlése"));
     LabeledEdit7 = new LabeledEdit(QStringLiteral("LabeledEdit7"), QStringLiteral("Jelleg:"), g);
     CheckBox3 = checkBox(g, "CheckBox3", QStringLiteral("fehér hús"), false);
     CheckBox4 = checkBox(g, "CheckBox4", QStringLiteral("fehér hús, vegyes ivar"), false);
     CheckBox8 = checkBox(g, "CheckBox8", QStringLiteral("Fertőzött terület - igazolással"), true);
     CheckBox7 = checkBox(g, "CheckBox7", QStringLiteral("Traces email"), false);
     CheckBox7->hide();
+}
 
+// A pen button: narrow, out of the Tab order.
+QPushButton *TForm10::smallButton(const QString &name, const QString &caption, const QString &accessibleName)
+{
+    auto *b = new QPushButton(caption, GroupBox1);
+    b->setObjectName(name);
+    b->setAccessibleName(accessibleName);
+    b->setFixedWidth(28);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// The animal-movement report: receiving holding, document type, origin country and holding, dispatch day.
+void TForm10::buildMovementReportControls()
+{
+    QWidget *g = GroupBox1;
     LabeledEdit11 = new LabeledEdit(QStringLiteral("LabeledEdit11"), QStringLiteral("Tenyészetkód:"), g);
     LabeledEdit11->setReadOnly(true);
     LabeledEdit11->setText(Settings::value(QStringLiteral("plant"), QStringLiteral("holding_code")));
-    ComboBox4 = comboBox(g, "ComboBox4", false);
-    ComboBox4->addItems({QStringLiteral("BEJELENTES"), QStringLiteral("MODOSITAS"), QStringLiteral("TORLES")});
+    ComboBox4 = namedComboBox(QStringLiteral("ComboBox4"), g,
+                              {QStringLiteral("BEJELENTES"), QStringLiteral("MODOSITAS"), QStringLiteral("TORLES")});
     Label5 = captionLabel(QStringLiteral("Label5"), QStringLiteral("Bizonylattípus:"), ComboBox4, g);
-    ComboBox5 = comboBox(g, "ComboBox5", true);
-    ComboBox5->addItems(
-        {QStringLiteral("HU"), QStringLiteral("SK"), QStringLiteral("HR"), QStringLiteral("RO"), QStringLiteral("PL")});
+    ComboBox5 = namedComboBox(
+        QStringLiteral("ComboBox5"), g,
+        {QStringLiteral("HU"), QStringLiteral("SK"), QStringLiteral("HR"), QStringLiteral("RO"), QStringLiteral("PL")},
+        true);
+    ComboBox5->setInsertPolicy(QComboBox::NoInsert);
     Label6 = captionLabel(QStringLiteral("Label6"), QStringLiteral("Országkód:"), ComboBox5, g);
     LabeledEdit12 = new LabeledEdit(QStringLiteral("LabeledEdit12"), QStringLiteral("Tenyészetkód:"), g);
     DateTimePicker2 = datePicker(QStringLiteral("DateTimePicker2"), g, QStringLiteral("yyyy-MM-dd"));
     Label7 = captionLabel(QStringLiteral("Label7"), QStringLiteral("Feladás dátuma:"), DateTimePicker2, g);
     LabeledEdit13 = new LabeledEdit(QStringLiteral("LabeledEdit13"), QStringLiteral("Nem jelentett egyedek:"), g);
     LabeledEdit13->setText(QStringLiteral("0"));
-
-    BitBtn1 = new QPushButton(QStringLiteral("Rögzít"), g);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setMinimumHeight(40);
-    QFont bold = BitBtn1->font();
-    bold.setBold(true);
-    BitBtn1->setFont(bold);
-
-    GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Eddigi beszállítások "), this);
-    DBGrid1 = grid(GroupBox2, "DBGrid1");
-    GroupBox3 = namedGroup(QStringLiteral("GroupBox3"), QStringLiteral(" Bérvágatók "), this);
-    DBGrid3 = grid(GroupBox3, "DBGrid3");
-    GroupBox4 = namedGroup(QStringLiteral("GroupBox4"), QStringLiteral(" Saját vágásra "), this);
-    DBGrid2 = grid(GroupBox4, "DBGrid2");
 }
 
 void TForm10::buildLayout()
 {
-    const auto captioned = [this](QLabel *label, std::initializer_list<QWidget *> inputs) {
-        auto *block = new QWidget(GroupBox1);
-        auto *v = new QVBoxLayout(block);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(2);
-        v->addWidget(label);
-        auto *h = new QHBoxLayout;
-        for (QWidget *w : inputs)
-            h->addWidget(w, 1);
-        v->addLayout(h);
-        return block;
-    };
-
     auto *g = new QGridLayout(GroupBox1);
     g->setHorizontalSpacing(12);
     g->setVerticalSpacing(6);
     int r = 0;
-    g->addWidget(RadioGroup1, r, 0);
-    g->addWidget(Edit1, r, 1, Qt::AlignBottom);
-    ++r;
-    g->addWidget(LabeledEdit1->block(), r, 0);
-    auto *flags = new QHBoxLayout;
-    flags->addWidget(CheckBox1);
-    flags->addWidget(CheckBox6);
-    flags->addStretch(1);
-    g->addLayout(flags, r, 1, Qt::AlignBottom);
-    ++r;
-    g->addWidget(LabeledEdit2->block(), r, 0);
-    g->addWidget(CheckBox2, r, 1, Qt::AlignBottom);
-    ++r;
-    g->addWidget(LabeledEdit3->block(), r, 0);
-    g->addWidget(LabeledEdit10->block(), r, 1);
-    ++r;
-    g->addWidget(LabeledEdit4->block(), r, 0);
-    g->addWidget(LabeledEdit5->block(), r, 1);
-    ++r;
-    g->addWidget(LabeledEdit14->block(), r, 0);
-    ++r;
-    g->addWidget(captioned(Label1, {DateTimePicker1}), r, 0);
-    g->addWidget(captioned(Label2, {SpinEdit1}), r, 1);
-    ++r;
-    g->addWidget(captioned(Label3, {ComboBox1}), r, 0, 1, 2);
-    ++r;
-    g->addWidget(captioned(Label4, {ComboBox2, ComboBox3}), r, 0, 1, 2);
-    ++r;
-    g->addWidget(LabeledEdit6->block(), r, 0);
-    g->addWidget(LabeledEdit9->block(), r, 1);
-    ++r;
-    g->addWidget(LabeledEdit8->block(), r, 0);
-    auto *pens = new QHBoxLayout;
-    pens->setSpacing(2);
-    for (QPushButton *b : SpeedButtons)
-        pens->addWidget(b);
-    pens->addSpacing(6);
-    pens->addWidget(BitBtn2);
-    pens->addStretch(1);
-    g->addLayout(pens, r, 1, Qt::AlignBottom);
-    ++r;
-    g->addWidget(LabeledEdit7->block(), r, 0);
-    auto *presets = new QVBoxLayout;
-    presets->setSpacing(0);
-    presets->addWidget(CheckBox3);
-    presets->addWidget(CheckBox4);
-    g->addLayout(presets, r, 1, Qt::AlignBottom);
-    ++r;
-    g->addWidget(CheckBox8, r, 0);
-    g->addWidget(CheckBox7, r, 1);
-    ++r;
-    auto *rule = new QFrame(GroupBox1);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    g->addWidget(rule, r, 0, 1, 2);
-    ++r;
-    g->addWidget(LabeledEdit11->block(), r, 0);
-    g->addWidget(captioned(Label5, {ComboBox4}), r, 1);
-    ++r;
-    g->addWidget(captioned(Label6, {ComboBox5}), r, 0);
-    g->addWidget(LabeledEdit12->block(), r, 1);
-    ++r;
-    g->addWidget(captioned(Label7, {DateTimePicker2}), r, 0);
-    g->addWidget(LabeledEdit13->block(), r, 1);
-    ++r;
-    g->setRowStretch(r, 1);
-    ++r;
+    layoutSupplier(g, r);
+    layoutLoad(g, r);
+    layoutMovementReport(g, r);
+    g->setRowStretch(r++, 1);
     g->addWidget(BitBtn1, r, 0, 1, 2);
     g->setColumnStretch(0, 1);
     g->setColumnStretch(1, 1);
     GroupBox1->setFixedWidth(470);
 
+    for (QGroupBox *box : {GroupBox2, GroupBox3, GroupBox4}) {
+        auto *inside = new QVBoxLayout(box);
+        inside->setContentsMargins(4, 4, 4, 4);
+        inside->addWidget(box->findChild<DataGrid *>());
+    }
     auto *registers = new QSplitter(Qt::Horizontal, this);
     registers->addWidget(GroupBox3);
     registers->addWidget(GroupBox4);
@@ -271,14 +221,69 @@ void TForm10::buildLayout()
     right->addWidget(registers);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
-
     auto *body = new QHBoxLayout;
     body->addWidget(GroupBox1);
     body->addWidget(right, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Panel5);
+    layout->addWidget(titlePanel());
     layout->addLayout(body, 1);
-    resize(1320, 860);
+}
+
+void TForm10::layoutSupplier(QGridLayout *g, int &r)
+{
+    g->addWidget(RadioGroup1, r, 0);
+    g->addWidget(Edit1, r++, 1, Qt::AlignBottom);
+    g->addWidget(LabeledEdit1->block(), r, 0);
+    QHBoxLayout *flags = row({CheckBox1, CheckBox6});
+    flags->addStretch(1);
+    g->addLayout(flags, r++, 1, Qt::AlignBottom);
+    g->addWidget(LabeledEdit2->block(), r, 0);
+    g->addWidget(CheckBox2, r++, 1, Qt::AlignBottom);
+    g->addWidget(LabeledEdit3->block(), r, 0);
+    g->addWidget(LabeledEdit10->block(), r++, 1);
+    g->addWidget(LabeledEdit4->block(), r, 0);
+    g->addWidget(LabeledEdit5->block(), r++, 1);
+    g->addWidget(LabeledEdit14->block(), r++, 0);
+}
+
+void TForm10::layoutLoad(QGridLayout *g, int &r)
+{
+    g->addWidget(captioned(GroupBox1, Label1, {DateTimePicker1}), r, 0);
+    g->addWidget(captioned(GroupBox1, Label2, {SpinEdit1}), r++, 1);
+    g->addWidget(captioned(GroupBox1, Label3, {ComboBox1}), r++, 0, 1, 2);
+    g->addWidget(captioned(GroupBox1, Label4, {ComboBox2, ComboBox3}), r++, 0, 1, 2);
+    g->addWidget(LabeledEdit6->block(), r, 0);
+    g->addWidget(LabeledEdit9->block(), r++, 1);
+    g->addWidget(LabeledEdit8->block(), r, 0);
+    QHBoxLayout *pens = row({}, 2);
+    for (QPushButton *b : SpeedButtons)
+        pens->addWidget(b);
+    pens->addSpacing(6);
+    pens->addWidget(BitBtn2);
+    pens->addStretch(1);
+    g->addLayout(pens, r++, 1, Qt::AlignBottom);
+    g->addWidget(LabeledEdit7->block(), r, 0);
+    auto *presets = new QVBoxLayout;
+    presets->setSpacing(0);
+    presets->addWidget(CheckBox3);
+    presets->addWidget(CheckBox4);
+    g->addLayout(presets, r++, 1, Qt::AlignBottom);
+    g->addWidget(CheckBox8, r, 0);
+    g->addWidget(CheckBox7, r++, 1);
+}
+
+void TForm10::layoutMovementReport(QGridLayout *g, int &r)
+{
+    auto *rule = new QFrame(GroupBox1);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    g->addWidget(rule, r++, 0, 1, 2);
+    g->addWidget(LabeledEdit11->block(), r, 0);
+    g->addWidget(captioned(GroupBox1, Label5, {ComboBox4}), r++, 1);
+    g->addWidget(captioned(GroupBox1, Label6, {ComboBox5}), r, 0);
+    g->addWidget(LabeledEdit12->block(), r++, 1);
+    g->addWidget(captioned(GroupBox1, Label7, {DateTimePicker2}), r, 0);
+    g->addWidget(LabeledEdit13->block(), r++, 1);
 }
 
 void TForm10::connectHandlers()
@@ -306,12 +311,8 @@ void TForm10::FormCreate()
     DateTimePicker2->setDate(QDate::currentDate());
     Guard::run(this, [this] {
         reloadDeliveries();
-        Sql own = SupplierRegisters::list(SupplierRegisters::Register::Own);
-        DBGrid2->load(own);
-        DBGrid2->fitColumns();
-        Sql contract = SupplierRegisters::list(SupplierRegisters::Register::Contract);
-        DBGrid3->load(contract);
-        DBGrid3->fitColumns();
+        DBGrid2->loadAndFit(SupplierRegisters::list(SupplierRegisters::Register::Own));
+        DBGrid3->loadAndFit(SupplierRegisters::list(SupplierRegisters::Register::Contract));
     });
     loadItemLists();
     Edit1->clear();
@@ -339,9 +340,7 @@ void TForm10::loadItemLists()
 
 void TForm10::reloadDeliveries()
 {
-    Sql deliveries = DeliveryTagData::deliveriesOfYear(QString::number(QDate::currentDate().year()));
-    DBGrid1->load(deliveries);
-    DBGrid1->fitColumns();
+    DBGrid1->loadAndFit(DeliveryTagData::deliveriesOfYear(QString::number(QDate::currentDate().year())));
 }
 
 void TForm10::DBGrid1DblClick()

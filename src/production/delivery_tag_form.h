@@ -14,6 +14,7 @@ class LabeledEdit;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -55,7 +56,14 @@ protected:
 
 private:
     void buildControls();
+    void buildSupplierControls();
+    void buildLoadControls();
+    void buildMovementReportControls();
+    QPushButton *smallButton(const QString &name, const QString &caption, const QString &accessibleName);
     void buildLayout();
+    void layoutSupplier(QGridLayout *g, int &r);
+    void layoutLoad(QGridLayout *g, int &r);
+    void layoutMovementReport(QGridLayout *g, int &r);
     void connectHandlers();
     void FormCreate();
     void loadItemLists();
@@ -71,12 +79,10 @@ private:
     // Recording.
     bool numbersAreValid();
     DeliveryTagData::NewDelivery newDelivery() const;
-    DeliveryTag tag() const;
     QStringList noticeLines() const;
     void clearForNextDelivery();
     void releaseOwnedWindows();
 
-    QLabel *Panel5;
     QGroupBox *GroupBox1;
     RadioGroup *RadioGroup1;
     QLineEdit *Edit1;

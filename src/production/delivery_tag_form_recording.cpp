@@ -53,7 +53,7 @@ DeliveryTagData::NewDelivery TForm10::newDelivery() const
     d.cim = LabeledEdit3->text().trimmed();
     d.rendszam = ComboBox2->currentText();
     d.pot = ComboBox3->currentText();
-    d.db = LabeledEdit6->text().trimmed();
+    d.animals = LabeledEdit6->text().trimmed();
     d.bervagas = CheckBox1->isChecked() ? QStringLiteral("Bérvágás") : QString();
     d.kod = LabeledEdit1->text().trimmed();
     d.sorszIntra = DeliveryTagData::identifier(LabeledEdit4->caption(), LabeledEdit4->text());
@@ -72,27 +72,6 @@ DeliveryTagData::NewDelivery TForm10::newDelivery() const
     d.impszall = LabeledEdit14->text().trimmed();
     d.nemjel = LabeledEdit13->text().trimmed();
     return d;
-}
-
-DeliveryTag TForm10::tag() const
-{
-    DeliveryTag t;
-    t.contract = CheckBox1->isChecked();
-    t.foreign = CheckBox2->isChecked();
-    t.description = LabeledEdit7->text();
-    t.code = LabeledEdit1->text();
-    t.name = LabeledEdit2->text();
-    t.locality = LabeledEdit3->text();
-    t.integrator = ComboBox1->currentText();
-    t.vetCertificate = LabeledEdit5->text();
-    t.truckPlate = ComboBox2->currentText();
-    t.trailerPlate = ComboBox3->currentText();
-    t.number = LabeledEdit4->text();
-    t.count = LabeledEdit6->text();
-    t.pens = LabeledEdit8->text();
-    t.arrival = DateTimePicker1->date();
-    t.hour = SpinEdit1->value();
-    return t;
 }
 
 // The twelve lines of the foreign-delivery notice.
@@ -116,7 +95,8 @@ void TForm10::BitBtn1Click()
 {
     if (!numbersAreValid())
         return;
-    const Stored entry{newDelivery(), tag()};
+    const DeliveryTagData::NewDelivery delivery = newDelivery();
+    const Stored entry{delivery, deliveryTag(delivery, LabeledEdit7->text(), LabeledEdit5->text())};
     if (m_stored != entry) {
         DeliveryTagData::insert(entry.delivery);
         m_stored = entry;

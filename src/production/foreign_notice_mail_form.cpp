@@ -1,6 +1,7 @@
 #include "production/foreign_notice_mail_form.h"
 
 #include "core/settings.h"
+#include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "forms/labeled_edit.h"
 #include "mail/mail_send.h"
@@ -13,13 +14,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TForm41::TForm41(QWidget *parent) : FormBase(parent)
+TForm41::TForm41(QWidget *parent)
+    : FormBase({.name = "Form41",
+                .caption = "Traces email küldés...",
+                .stayOnTop = true,
+                .size = {760, 380},
+                .minimizeButton = false},
+               parent)
 {
-    setObjectName(QStringLiteral("Form41"));
-    setWindowTitle(QStringLiteral("Traces email küldés..."));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setStayOnTop(true);
+    buildControls();
+    buildLayout();
+    connectHandlers();
+}
 
+void TForm41::buildControls()
+{
     LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Feladó:"), this);
     LabeledEdit1->setText(Settings::value(QStringLiteral("mail"), QStringLiteral("sender")));
     LabeledEdit2 = new LabeledEdit(QStringLiteral("LabeledEdit2"), QStringLiteral("Címzett:"), this);
@@ -28,23 +37,22 @@ TForm41::TForm41(QWidget *parent) : FormBase(parent)
     LabeledEdit3->setText(QStringLiteral("Beérkezett külföldi"));
     LabeledEdit4 = new LabeledEdit(QStringLiteral("LabeledEdit4"), QStringLiteral("Feladó neve:"), this);
     LabeledEdit4->setText(QStringLiteral("Veltamar Kft. Traces"));
-
-    auto *memoPanel = new QFrame(this);
-    memoPanel->setObjectName(QStringLiteral("Panel1"));
-    memoPanel->setFrameShape(QFrame::Panel);
-    memoPanel->setFrameShadow(QFrame::Sunken);
-    Memo1 = new QPlainTextEdit(memoPanel);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Sunken);
+    Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(QStringLiteral("Üzenet"));
-    auto *memoLayout = new QVBoxLayout(memoPanel);
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Elküld"), this);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Bezár"), this);
+}
+
+void TForm41::buildLayout()
+{
+    auto *memoLayout = new QVBoxLayout(Panel1);
     memoLayout->setContentsMargins(2, 2, 2, 2);
     memoLayout->addWidget(Memo1);
-
-    BitBtn1 = new QPushButton(QStringLiteral("Elküld"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("Bezár"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-
     auto *fields = new QVBoxLayout;
     for (LabeledEdit *edit : {LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4})
         fields->addWidget(edit->block());
@@ -53,12 +61,13 @@ TForm41::TForm41(QWidget *parent) : FormBase(parent)
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
     fields->addLayout(buttons);
-
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(memoPanel, 3);
+    layout->addWidget(Panel1, 3);
     layout->addLayout(fields, 2);
-    resize(760, 380);
+}
 
+void TForm41::connectHandlers()
+{
     guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm41::BitBtn1Click);
     guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm41::BitBtn2Click);
     guardedConnect(this, &FormBase::userActivated, this, &TForm41::FormActivate);

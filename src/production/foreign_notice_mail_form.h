@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class LabeledEdit;
+class QFrame;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -28,12 +29,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildControls();
+    void buildLayout();
+    void connectHandlers();
     void FormActivate();
 
     LabeledEdit *LabeledEdit1;
     LabeledEdit *LabeledEdit2;
     LabeledEdit *LabeledEdit3;
     LabeledEdit *LabeledEdit4;
+    QFrame *Panel1;
     QPlainTextEdit *Memo1;
     QPushButton *BitBtn1;
     QPushButton *BitBtn2;

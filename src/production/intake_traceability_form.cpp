@@ -4,7 +4,8 @@
 
 #include <QLabel>
 
-TForm22::TForm22(QWidget *parent) : TraceabilityForm(QStringLiteral("Form22"), QStringLiteral("BGRAPanel1"), parent)
+TForm22::TForm22(QWidget *parent)
+    : TraceabilityForm({.name = "Form22", .titlePanel = "BGRAPanel1", .stayOnTop = true, .size = {1180, 800}}, parent)
 {
     // A gradient from white to black behind the title.
     titlePanel()->setStyleSheet(

@@ -1,6 +1,7 @@
 #include "production/shipment_weights_form.h"
 
 #include "forms/data_grid.h"
+#include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "forms/labeled_edit.h"
 #include "production/shipment_weights_data.h"
@@ -11,14 +12,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TForm35::TForm35(QWidget *parent) : FormBase(parent)
+TForm35::TForm35(QWidget *parent)
+    : FormBase({.name = "Form35",
+                .caption = "Szállítmány súlyok rögzítése",
+                .titlePanel = "Panel3",
+                .stayOnTop = true,
+                .size = {820, 640},
+                .fixedSize = true,
+                .minimizeButton = false},
+               parent)
 {
-    setObjectName(QStringLiteral("Form35"));
-    setWindowTitle(QStringLiteral("Szállítmány súlyok rögzítése"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setStayOnTop(true);
-    Panel3 = makeTitlePanel(QStringLiteral("Panel3"));
+    buildControls();
+    buildLayout();
+    connectHandlers();
+}
 
+void TForm35::buildControls()
+{
     const auto readOnly = [this](const char *name, const QString &caption) {
         auto *edit = new LabeledEdit(QString::fromLatin1(name), caption, this);
         edit->setReadOnly(true);
@@ -36,19 +46,19 @@ TForm35::TForm35(QWidget *parent) : FormBase(parent)
     large.setBold(true);
     LabeledEdit7->setFont(large);
     LabeledEdit7->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
-    Button1 = new QPushButton(QStringLiteral("Frissít"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Frissít"), this);
     Button1->setMinimumHeight(LabeledEdit7->sizeHint().height());
-
-    auto *gridPanel = new QFrame(this);
+    gridPanel = new QFrame(this);
     gridPanel->setFrameShape(QFrame::Panel);
     gridPanel->setFrameShadow(QFrame::Sunken);
-    DBGrid1 = new DataGrid(gridPanel);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QString(), gridPanel);
+}
+
+void TForm35::buildLayout()
+{
     auto *gridLayout = new QVBoxLayout(gridPanel);
     gridLayout->setContentsMargins(2, 2, 2, 2);
     gridLayout->addWidget(DBGrid1);
-
     auto *fields = new QGridLayout;
     fields->setHorizontalSpacing(10);
     fields->addWidget(LabeledEdit1->block(), 0, 0);
@@ -59,16 +69,16 @@ TForm35::TForm35(QWidget *parent) : FormBase(parent)
     fields->addWidget(LabeledEdit6->block(), 1, 2);
     fields->addWidget(LabeledEdit7->block(), 2, 0, 1, 2);
     fields->addWidget(Button1, 2, 2, Qt::AlignBottom);
-    fields->setColumnStretch(0, 1);
-    fields->setColumnStretch(1, 1);
-    fields->setColumnStretch(2, 1);
-
+    for (int column = 0; column < 3; ++column)
+        fields->setColumnStretch(column, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Panel3);
+    layout->addWidget(titlePanel());
     layout->addLayout(fields);
     layout->addWidget(gridPanel, 1);
-    setFixedSize(820, 640);
+}
 
+void TForm35::connectHandlers()
+{
     guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm35::DBGrid1CellClick);
     guardedConnect(Button1, &QPushButton::clicked, this, &TForm35::Button1Click);
     guardedConnect(LabeledEdit7, &QLineEdit::returnPressed, this, &TForm35::Button1Click);
@@ -85,21 +95,19 @@ void TForm35::emptyEdits()
 // The user came back to the window: the list afresh, nothing chosen.
 void TForm35::FormActivate()
 {
-    Sql rows = ShipmentWeightsData::deliveries();
-    DBGrid1->load(rows);
-    DBGrid1->fitColumns();
+    DBGrid1->loadAndFit(ShipmentWeightsData::deliveries());
     emptyEdits();
 }
 
 void TForm35::DBGrid1CellClick()
 {
-    LabeledEdit1->setText(DBGrid1->current(QStringLiteral("ID")));
-    LabeledEdit2->setText(DBGrid1->current(QStringLiteral("datum")));
-    LabeledEdit3->setText(DBGrid1->current(QStringLiteral("sorsz_intra")));
-    LabeledEdit4->setText(DBGrid1->current(QStringLiteral("tenyeszet")));
-    LabeledEdit5->setText(DBGrid1->current(QStringLiteral("cim")));
-    LabeledEdit6->setText(DBGrid1->current(QStringLiteral("db")));
-    LabeledEdit7->setText(DBGrid1->current(QStringLiteral("kg")));
+    DBGrid1->showCurrentIn({{LabeledEdit1, "ID"},
+                            {LabeledEdit2, "datum"},
+                            {LabeledEdit3, "sorsz_intra"},
+                            {LabeledEdit4, "tenyeszet"},
+                            {LabeledEdit5, "cim"},
+                            {LabeledEdit6, "db"},
+                            {LabeledEdit7, "kg"}});
 }
 
 void TForm35::Button1Click()

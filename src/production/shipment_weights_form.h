@@ -7,7 +7,7 @@
 
 class DataGrid;
 class LabeledEdit;
-class QLabel;
+class QFrame;
 class QPushButton;
 
 class TForm35 : public FormBase
@@ -21,10 +21,12 @@ public:
     void Button1Click();
 
 private:
+    void buildControls();
+    void buildLayout();
+    void connectHandlers();
     void FormActivate();
     void emptyEdits();
 
-    QLabel *Panel3;
     LabeledEdit *LabeledEdit1;
     LabeledEdit *LabeledEdit2;
     LabeledEdit *LabeledEdit3;
@@ -33,6 +35,7 @@ private:
     LabeledEdit *LabeledEdit6;
     LabeledEdit *LabeledEdit7;
     QPushButton *Button1;
+    QFrame *gridPanel;
     DataGrid *DBGrid1;
 };
 

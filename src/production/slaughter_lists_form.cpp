@@ -23,11 +23,10 @@ namespace {
 
 QComboBox *yearBox(const QString &name, const QString &accessibleName, QWidget *parent)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
+    QStringList years;
     for (int year = 2018; year <= 2025; ++year)
-        box->addItem(QString::number(year));
+        years << QString::number(year);
+    QComboBox *box = namedComboBox(name, parent, years, true);
     box->setAccessibleName(accessibleName);
     return box;
 }
@@ -43,22 +42,24 @@ void stack(QGroupBox *box, std::initializer_list<QWidget *> widgets)
 
 } // namespace
 
-TForm18::TForm18(QWidget *parent) : FormBase(parent)
+TForm18::TForm18(QWidget *parent)
+    : FormBase({.name = "Form18", .titlePanel = "Panel4", .stayOnTop = true, .size = {1180, 760}}, parent)
 {
-    setObjectName(QStringLiteral("Form18"));
-    setStayOnTop(true);
-    resize(1180, 760);
+    buildControls();
+    buildLayout();
+    connectHandlers();
+    FormCreate();
+}
 
-    QLabel *title = makeTitlePanel(QStringLiteral("Panel4"));
-    auto *GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral(" Listák: "), this);
-
+void TForm18::buildControls()
+{
+    GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral(" Listák: "), this);
     GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Napi vágás "), GroupBox1);
     DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), GroupBox2);
     DateTimePicker1->setAccessibleName(GroupBox2->title());
     CheckBox1 = namedCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Orvosi ellenőrzésre"), GroupBox2);
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Keres"), GroupBox2);
     BitBtn4 = namedButton(QStringLiteral("BitBtn4"), QStringLiteral("Nyomtat"), GroupBox2);
-    stack(GroupBox2, {DateTimePicker1, CheckBox1, BitBtn1, BitBtn4});
 
     GroupBox3 = namedGroup(QStringLiteral("GroupBox3"), QStringLiteral("Havi vágás "), GroupBox1);
     MaskEdit1 = plainEdit(QStringLiteral("MaskEdit1"), GroupBox3);
@@ -66,20 +67,17 @@ TForm18::TForm18(QWidget *parent) : FormBase(parent)
     CheckBox2 = namedCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("Napi összesítésben"), GroupBox3);
     BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Keres"), GroupBox3);
     BitBtn5 = namedButton(QStringLiteral("BitBtn5"), QStringLiteral("Nyomtat"), GroupBox3);
-    stack(GroupBox3, {MaskEdit1, CheckBox2, BitBtn2, BitBtn5});
 
     GroupBox4 = namedGroup(QStringLiteral("GroupBox4"), QStringLiteral("Éves vágás "), GroupBox1);
     ComboBox1 = yearBox(QStringLiteral("ComboBox1"), GroupBox4->title(), GroupBox4);
     CheckBox3 = namedCheckBox(QStringLiteral("CheckBox3"), QStringLiteral("Havi összesítésben"), GroupBox4);
     BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Keres"), GroupBox4);
     BitBtn6 = namedButton(QStringLiteral("BitBtn6"), QStringLiteral("Nyomtat"), GroupBox4);
-    stack(GroupBox4, {ComboBox1, CheckBox3, BitBtn3, BitBtn6});
 
     GroupBox6 = namedGroup(QStringLiteral("GroupBox6"), QStringLiteral("Éves vágás napi összesítésben "), GroupBox1);
     ComboBox2 = yearBox(QStringLiteral("ComboBox2"), GroupBox6->title(), GroupBox6);
     Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Keres"), GroupBox6);
     Button2 = namedButton(QStringLiteral("Button2"), QStringLiteral("Nyomtat"), GroupBox6);
-    stack(GroupBox6, {ComboBox2, Button1, Button2});
 
     GroupBox5 = namedGroup(QStringLiteral("GroupBox5"), QStringLiteral(" Összesen:"), GroupBox1);
     Label1 = new QLabel(GroupBox5);
@@ -90,8 +88,18 @@ TForm18::TForm18(QWidget *parent) : FormBase(parent)
     FormStyle::setTextColor(Label1, FormStyle::red);
     FormStyle::scaleFont(Label1, 2.2, true);
     SpeedButton1 = namedButton(QStringLiteral("SpeedButton1"), QStringLiteral("XLS mentés"), GroupBox1);
-    stack(GroupBox5, {Label1});
+    SaveDialog1 = SpreadsheetExport::newSaveDialog(this, SpreadsheetExport::Format::Xls, QStringLiteral("xls"));
 
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágáslista"), this);
+}
+
+void TForm18::buildLayout()
+{
+    stack(GroupBox2, {DateTimePicker1, CheckBox1, BitBtn1, BitBtn4});
+    stack(GroupBox3, {MaskEdit1, CheckBox2, BitBtn2, BitBtn5});
+    stack(GroupBox4, {ComboBox1, CheckBox3, BitBtn3, BitBtn6});
+    stack(GroupBox6, {ComboBox2, Button1, Button2});
+    stack(GroupBox5, {Label1});
     auto *groups = new QHBoxLayout(GroupBox1);
     for (QGroupBox *box : {GroupBox2, GroupBox3, GroupBox4, GroupBox6})
         groups->addWidget(box, 1);
@@ -100,13 +108,14 @@ TForm18::TForm18(QWidget *parent) : FormBase(parent)
     totalSide->addWidget(SpeedButton1);
     groups->addLayout(totalSide, 1);
 
-    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágáslista"), this);
-
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    layout->addWidget(titlePanel());
     layout->addWidget(GroupBox1);
     layout->addWidget(DBGrid1, 1);
+}
 
+void TForm18::connectHandlers()
+{
     guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm18::BitBtn1Click);
     guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm18::BitBtn2Click);
     guardedConnect(BitBtn3, &QPushButton::clicked, this, &TForm18::BitBtn3Click);
@@ -116,10 +125,6 @@ TForm18::TForm18(QWidget *parent) : FormBase(parent)
     guardedConnect(BitBtn6, &QPushButton::clicked, this, &TForm18::BitBtn6Click);
     guardedConnect(Button2, &QPushButton::clicked, this, &TForm18::Button2Click);
     guardedConnect(SpeedButton1, &QPushButton::clicked, this, &TForm18::SpeedButton1Click);
-
-    SaveDialog1 = SpreadsheetExport::newSaveDialog(this, SpreadsheetExport::Format::Xls, QStringLiteral("xls"));
-
-    FormCreate();
 }
 
 void TForm18::FormCreate()

@@ -38,12 +38,16 @@ public:
     void SpeedButton1Click();
 
 private:
+    void buildControls();
+    void buildLayout();
+    void connectHandlers();
     void FormCreate();
     // Shows the list and the period's total; only the searched group's "Nyomtat" is shown, so one group
     // never prints another group's rows.
     void search(SlaughterListsData::List list, const QString &pattern, QPushButton *print);
     void printList(const QString &templateName, QPushButton *print);
 
+    QGroupBox *GroupBox1;
     QGroupBox *GroupBox2;
     QDateEdit *DateTimePicker1;
     QCheckBox *CheckBox1;

@@ -18,71 +18,87 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm16::TForm16(QWidget *parent) : FormBase(parent)
+TForm16::TForm16(QWidget *parent)
+    : FormBase({.name = "Form16", .titlePanel = "Panel4", .stayOnTop = true, .size = {1180, 720}}, parent)
 {
-    setObjectName(QStringLiteral("Form16"));
-    setStayOnTop(true);
-    resize(1180, 720);
+    buildControls();
+    buildLayout();
+    connectHandlers();
+    Guard::run(this, [this] { FormCreate(); });
+}
 
-    QLabel *title = makeTitlePanel(QStringLiteral("Panel4"));
-
+void TForm16::buildControls()
+{
     GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral("Vágási adatok: "), this);
+    QWidget *g = GroupBox1;
 
-    DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), GroupBox1);
-    StaticText1 =
-        captionLabel(QStringLiteral("StaticText1"), QStringLiteral("Vágás ideje: "), DateTimePicker1, GroupBox1);
+    DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), g);
+    StaticText1 = captionLabel(QStringLiteral("StaticText1"), QStringLiteral("Vágás ideje: "), DateTimePicker1, g);
     FormStyle::setTextColor(StaticText1, FormStyle::red);
     FormStyle::scaleFont(StaticText1, 1.1, true);
-
-    Panel5 = new QWidget(GroupBox1);
+    Panel5 = new QWidget(g);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     Label4 = new QLabel(QStringLiteral("nev"), Panel5);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setTextFormat(Qt::PlainText);
     FormStyle::scaleFont(Label4, 1.8, true);
-    auto *panel5Layout = new QHBoxLayout(Panel5);
-    panel5Layout->setContentsMargins(0, 0, 0, 0);
-    panel5Layout->addWidget(Label4);
-
-    GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Napi darabszám "), GroupBox1);
+    GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Napi darabszám "), g);
     Label3 = new QLabel(QStringLiteral("0"), GroupBox2);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setAccessibleName(GroupBox2->title());
     FormStyle::setTextColor(Label3, FormStyle::red);
     FormStyle::scaleFont(Label3, 2.2, true);
-    auto *groupBox2Layout = new QVBoxLayout(GroupBox2);
-    groupBox2Layout->addWidget(Label3);
 
-    LabeledEdit5 = new LabeledEdit(QStringLiteral("LabeledEdit5"), QStringLiteral("Dátum: "), GroupBox1);
-    LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Kód: "), GroupBox1);
-    LabeledEdit2 = new LabeledEdit(QStringLiteral("LabeledEdit2"), QStringLiteral("Sorszám / Intra:"), GroupBox1);
-    LabeledEdit7 = new LabeledEdit(QStringLiteral("LabeledEdit7"), QStringLiteral("Szállás:"), GroupBox1);
-    LabeledEdit9 = new LabeledEdit(QStringLiteral("LabeledEdit9"), QStringLiteral("Bérvágás:"), GroupBox1);
-    LabeledEdit6 = new LabeledEdit(QStringLiteral("LabeledEdit6"), QStringLiteral("Cím:"), GroupBox1);
-    for (LabeledEdit *e : {LabeledEdit5, LabeledEdit1, LabeledEdit2, LabeledEdit7, LabeledEdit9, LabeledEdit6})
+    LabeledEdit5 = new LabeledEdit(QStringLiteral("LabeledEdit5"), QStringLiteral("Dátum: "), g);
+    LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Kód: "), g);
+    LabeledEdit2 = new LabeledEdit(QStringLiteral("LabeledEdit2"), QStringLiteral("Sorszám / Intra:"), g);
+    LabeledEdit7 = new LabeledEdit(QStringLiteral("LabeledEdit7"), QStringLiteral("Szállás:"), g);
+    LabeledEdit9 = new LabeledEdit(QStringLiteral("LabeledEdit9"), QStringLiteral("Bérvágás:"), g);
+    LabeledEdit6 = new LabeledEdit(QStringLiteral("LabeledEdit6"), QStringLiteral("Cím:"), g);
+    for (LabeledEdit *e : deliveryFields())
         e->setReadOnly(true);
+    buildEntryControls();
 
-    Edit1 = plainEdit(QStringLiteral("Edit1"), GroupBox1, true);
-    Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Összes beérkezés: "), Edit1, GroupBox1);
-    Edit2 = plainEdit(QStringLiteral("Edit2"), GroupBox1, true);
-    Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Eddig kiadott: "), Edit2, GroupBox1);
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágásra váró beszállítások"), this);
+    DBGrid2 = namedGrid(QStringLiteral("DBGrid2"), QStringLiteral("Eddigi kiadások"), this);
+}
+
+// The counts, "Szállás száma:", "Kiadható:" and "Rögzít".
+void TForm16::buildEntryControls()
+{
+    QWidget *g = GroupBox1;
+    Edit1 = plainEdit(QStringLiteral("Edit1"), g, true);
+    Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Összes beérkezés: "), Edit1, g);
+    Edit2 = plainEdit(QStringLiteral("Edit2"), g, true);
+    Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Eddig kiadott: "), Edit2, g);
     FormStyle::setTextColor(Edit2, FormStyle::red);
     for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit1, Edit2}) {
         FormStyle::scaleFont(e, 1.3, true);
         e->setMaximumWidth(110);
     }
-
-    LabeledEdit8 = new LabeledEdit(QStringLiteral("LabeledEdit8"), QStringLiteral("Szállás száma:"), GroupBox1,
+    LabeledEdit8 = new LabeledEdit(QStringLiteral("LabeledEdit8"), QStringLiteral("Szállás száma:"), g,
                                    LabeledEdit::Caption::Left);
-    LabeledEdit4 = new LabeledEdit(QStringLiteral("LabeledEdit4"), QStringLiteral("Kiadható:"), GroupBox1,
-                                   LabeledEdit::Caption::Left);
+    LabeledEdit4 =
+        new LabeledEdit(QStringLiteral("LabeledEdit4"), QStringLiteral("Kiadható:"), g, LabeledEdit::Caption::Left);
     FormStyle::scaleFont(LabeledEdit4, 1.3, true);
     LabeledEdit4->setMaximumWidth(110);
     LabeledEdit8->setMaximumWidth(140);
-
-    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Rögzít"), GroupBox1);
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Rögzít"), g);
     BitBtn1->setMinimumSize(120, 36);
+}
+
+QList<LabeledEdit *> TForm16::deliveryFields() const
+{
+    return {LabeledEdit5, LabeledEdit1, LabeledEdit2, LabeledEdit7, LabeledEdit9, LabeledEdit6};
+}
+
+void TForm16::buildLayout()
+{
+    auto *panel5Layout = new QHBoxLayout(Panel5);
+    panel5Layout->setContentsMargins(0, 0, 0, 0);
+    panel5Layout->addWidget(Label4);
+    (new QVBoxLayout(GroupBox2))->addWidget(Label3);
 
     auto *top = new QGridLayout(GroupBox1);
     top->addWidget(StaticText1, 0, 0);
@@ -90,7 +106,7 @@ TForm16::TForm16(QWidget *parent) : FormBase(parent)
     top->addWidget(Panel5, 0, 2, 1, 3);
     top->addWidget(GroupBox2, 0, 5, 2, 1);
     auto *fields = new QHBoxLayout;
-    for (LabeledEdit *e : {LabeledEdit5, LabeledEdit1, LabeledEdit2, LabeledEdit7, LabeledEdit9, LabeledEdit6})
+    for (LabeledEdit *e : deliveryFields())
         fields->addWidget(e->block());
     top->addLayout(fields, 1, 0, 1, 5);
     auto *entry = new QHBoxLayout;
@@ -109,22 +125,20 @@ TForm16::TForm16(QWidget *parent) : FormBase(parent)
     top->addLayout(entry, 2, 0, 1, 6);
     top->setColumnStretch(4, 1);
 
-    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágásra váró beszállítások"), this);
-    DBGrid2 = namedGrid(QStringLiteral("DBGrid2"), QStringLiteral("Eddigi kiadások"), this);
-
     auto *grids = new QHBoxLayout;
     grids->addWidget(DBGrid1, 3);
     grids->addWidget(DBGrid2, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    layout->addWidget(titlePanel());
     layout->addWidget(GroupBox1);
     layout->addLayout(grids, 1);
+}
 
+void TForm16::connectHandlers()
+{
     guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm16::DBGrid1CellClick);
     guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm16::BitBtn1Click);
     DBGrid1->installEventFilter(this);
-
-    Guard::run(this, [this] { FormCreate(); });
 }
 
 void TForm16::FormCreate()
@@ -149,12 +163,7 @@ void TForm16::enableEntry(bool on)
     LabeledEdit8->setEnabled(on);
 }
 
-void TForm16::loadPending()
-{
-    Sql q = Deliveries::pending();
-    DBGrid1->load(q);
-    DBGrid1->fitColumns();
-}
+void TForm16::loadPending() { DBGrid1->loadAndFit(Deliveries::pending()); }
 
 bool TForm16::eventFilter(QObject *watched, QEvent *event)
 {
@@ -165,14 +174,14 @@ bool TForm16::eventFilter(QObject *watched, QEvent *event)
 
 void TForm16::showChosenDelivery()
 {
-    LabeledEdit5->setText(DBGrid1->current(QStringLiteral("datum")));
-    LabeledEdit1->setText(DBGrid1->current(QStringLiteral("kod")));
-    LabeledEdit2->setText(DBGrid1->current(QStringLiteral("sorsz_intra")));
+    DBGrid1->showCurrentIn({{LabeledEdit5, "datum"},
+                            {LabeledEdit1, "kod"},
+                            {LabeledEdit2, "sorsz_intra"},
+                            {LabeledEdit6, "cim"},
+                            {LabeledEdit7, "szallas"},
+                            {LabeledEdit9, "bervagas"},
+                            {Edit1, "db"}});
     Label4->setText(DBGrid1->current(QStringLiteral("tenyeszet")));
-    LabeledEdit6->setText(DBGrid1->current(QStringLiteral("cim")));
-    LabeledEdit7->setText(DBGrid1->current(QStringLiteral("szallas")));
-    LabeledEdit9->setText(DBGrid1->current(QStringLiteral("bervagas")));
-    Edit1->setText(DBGrid1->current(QStringLiteral("db")));
 }
 
 // "Eddig kiadott:" from the database, then the proposal: the remaining count, or nothing to hand over.
@@ -204,9 +213,7 @@ void TForm16::DBGrid1CellClick()
     const QString pens = LabeledEdit7->text().trimmed();
     if (LabeledEdit8->isEnabled() && pens.size() == 1)
         LabeledEdit8->setText(pens);
-    Sql batches = SlaughterRecordingData::batches(LabeledEdit2->text());
-    DBGrid2->load(batches);
-    DBGrid2->fitColumns();
+    DBGrid2->loadAndFit(SlaughterRecordingData::batches(LabeledEdit2->text()));
 }
 
 void TForm16::DBGrid1KeyUp()
@@ -230,7 +237,7 @@ void TForm16::BitBtn1Click()
     batch.sorszIntra = LabeledEdit2->text();
     batch.tenyeszet = Label4->text();
     batch.cim = LabeledEdit6->text();
-    batch.db = LabeledEdit4->text();
+    batch.animals = LabeledEdit4->text();
     batch.bdatum = LabeledEdit5->text();
     batch.szallas = LabeledEdit8->text();
     batch.sorszam = m_serials.rangeFor(*count);

@@ -36,7 +36,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildControls();
+    void buildEntryControls();
+    void buildLayout();
+    void connectHandlers();
     void FormCreate();
+    QList<LabeledEdit *> deliveryFields() const; // the chosen delivery's read-only fields
     void loadPending();
     // "Rögzít", "Kiadható:" and "Szállás száma:" together.
     void enableEntry(bool on);

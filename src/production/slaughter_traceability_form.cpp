@@ -2,10 +2,15 @@
 
 #include "production/traceability_data.h"
 
-TForm23::TForm23(QWidget *parent) : TraceabilityForm(QStringLiteral("Form23"), QStringLiteral("Panel1"), parent)
-{
-    // The opener leaves this title as it is.
-    setCaptions(QStringLiteral("Nyomonkövetés - vágásra adás"), QStringLiteral(" -= Nyomonkövetés - vágásra adás =- "));
-}
+// The opener leaves this title as it is.
+TForm23::TForm23(QWidget *parent)
+    : TraceabilityForm({.name = "Form23",
+                        .caption = "Nyomonkövetés - vágásra adás",
+                        .titlePanel = "Panel1",
+                        .title = " -= Nyomonkövetés - vágásra adás =- ",
+                        .stayOnTop = true,
+                        .size = {1180, 800}},
+                       parent)
+{}
 
 Sql TForm23::rows(const QString &period) { return TraceabilityData::handover(period); }

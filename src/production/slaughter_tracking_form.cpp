@@ -15,34 +15,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm17::TForm17(QWidget *parent) : FormBase(parent)
+TForm17::TForm17(QWidget *parent)
+    : FormBase({.name = "Form17", .titlePanel = "Panel2", .stayOnTop = true, .size = {1180, 760}}, parent)
 {
-    setObjectName(QStringLiteral("Form17"));
-    setStayOnTop(true);
-    resize(1180, 760);
+    buildControls();
+    buildLayout();
+    connectHandlers();
+    // Opening shows what "Töröl" shows: every delivery, no totals, empty searches.
+    Guard::run(this, [this] { BitBtn4Click(); });
+}
 
-    QLabel *title = makeTitlePanel(QStringLiteral("Panel2"));
-
+void TForm17::buildControls()
+{
     GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral("Vágási adatok részletezése: "), this);
     DBGrid2 = namedGrid(QStringLiteral("DBGrid2"), GroupBox1->title(), GroupBox1);
-
     GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral("Keresés - szállítólevélszámra:"), GroupBox1);
     LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Szállítólevél száma:"), GroupBox2);
     BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Keres"), GroupBox2);
-    auto *byId = new QVBoxLayout(GroupBox2);
-    byId->addWidget(LabeledEdit1->block());
-    byId->addWidget(BitBtn3);
-
     GroupBox3 = namedGroup(QStringLiteral("GroupBox3"), QStringLiteral("Keresés - dátumra:"), GroupBox1);
     LabeledEdit2 = new LabeledEdit(QStringLiteral("LabeledEdit2"), QStringLiteral("Dátum:"), GroupBox3);
     Label5 = new QLabel(QStringLiteral("YYYY-MM-DD"), GroupBox3);
     Label5->setObjectName(QStringLiteral("Label5"));
     FormStyle::setTextColor(Label5, FormStyle::red);
     BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Keres"), GroupBox3);
-    auto *byDay = new QVBoxLayout(GroupBox3);
-    byDay->addWidget(LabeledEdit2->block());
-    byDay->addWidget(Label5);
-    byDay->addWidget(BitBtn2);
 
     Label4 = valueLabel(QStringLiteral("Label4"), QString(), GroupBox1);
     Label3 = captionLabel(QStringLiteral("Label3"), QStringLiteral("Beérkezett összesen:"), Label4, GroupBox1);
@@ -52,6 +47,19 @@ TForm17::TForm17(QWidget *parent) : FormBase(parent)
     Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Levágott összesen:"), Label1, GroupBox1);
     BitBtn4 = namedButton(QStringLiteral("BitBtn4"), QStringLiteral("Töröl"), GroupBox1);
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Nyomtat"), GroupBox1);
+
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Beszállítások"), this);
+}
+
+void TForm17::buildLayout()
+{
+    auto *byId = new QVBoxLayout(GroupBox2);
+    byId->addWidget(LabeledEdit1->block());
+    byId->addWidget(BitBtn3);
+    auto *byDay = new QVBoxLayout(GroupBox3);
+    byDay->addWidget(LabeledEdit2->block());
+    byDay->addWidget(Label5);
+    byDay->addWidget(BitBtn2);
 
     auto *side = new QVBoxLayout;
     side->addWidget(GroupBox2);
@@ -69,22 +77,20 @@ TForm17::TForm17(QWidget *parent) : FormBase(parent)
     details->addWidget(DBGrid2, 1);
     details->addLayout(side);
 
-    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Beszállítások"), this);
-
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    layout->addWidget(titlePanel());
     layout->addWidget(GroupBox1, 1);
     layout->addWidget(DBGrid1, 1);
+}
 
+void TForm17::connectHandlers()
+{
     guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm17::DBGrid1CellClick);
     guardedConnect(BitBtn3, &QPushButton::clicked, this, &TForm17::BitBtn3Click);
     guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm17::BitBtn2Click);
     guardedConnect(BitBtn4, &QPushButton::clicked, this, &TForm17::BitBtn4Click);
     guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm17::BitBtn1Click);
     DBGrid1->installEventFilter(this);
-
-    // Opening shows what "Töröl" shows: every delivery, no totals, empty searches.
-    Guard::run(this, [this] { BitBtn4Click(); });
 }
 
 bool TForm17::eventFilter(QObject *watched, QEvent *event)
@@ -101,9 +107,7 @@ void TForm17::DBGrid1CellClick()
     m_arrival = DBGrid1->current(QStringLiteral("datum"));
     m_pens = DBGrid1->current(QStringLiteral("szallas"));
     m_delivered = DBGrid1->current(QStringLiteral("db"));
-    Sql batches = SlaughterTrackingData::batches(id);
-    DBGrid2->load(batches);
-    DBGrid2->fitColumns();
+    DBGrid2->loadAndFit(SlaughterTrackingData::batches(id));
     Label4->setText(m_delivered);
     Label4->setVisible(true);
     Label1->setText(Deliveries::handedOverCount(id));

@@ -28,6 +28,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildControls();
+    void buildLayout();
+    void connectHandlers();
+
     QGroupBox *GroupBox1;
     DataGrid *DBGrid2;
     QGroupBox *GroupBox2;

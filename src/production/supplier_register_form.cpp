@@ -60,32 +60,47 @@ const QStringList &counties()
 
 } // namespace
 
-TForm20::TForm20(QWidget *parent) : FormBase(parent)
+TForm20::TForm20(QWidget *parent)
+    : FormBase({.name = "Form20",
+                .caption = "Karbantartás",
+                .titlePanel = "Panel2",
+                .stayOnTop = true,
+                .minimizeButton = false},
+               parent)
 {
-    setObjectName(QStringLiteral("Form20"));
-    setWindowTitle(QStringLiteral("Karbantartás"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setStayOnTop(true);
-    Panel2 = makeTitlePanel(QStringLiteral("Panel2"));
+    buildControls();
+    buildLayout();
+    connectHandlers();
+    // Created at start-up: the registers are read now only when the database is already there; every
+    // showing reads them again anyway.
+    if (Database::connection().isOpen())
+        Guard::run(this, [this] { FormActivate(); });
+}
 
+void TForm20::buildControls()
+{
     GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral(" Alapadat rögzítése "), this);
     buildRegisterHalf(1, QStringLiteral(" Bérvágatók "), GroupBox2, {&LabeledEdit1, &LabeledEdit2, &LabeledEdit3},
                       Label1, ComboBox1, Button1, DBGrid1);
     buildRegisterHalf(2, QStringLiteral(" Saját vágásra "), GroupBox3, {&LabeledEdit4, &LabeledEdit5, &LabeledEdit6},
                       Label2, ComboBox2, Button2, DBGrid2);
+    buildImportPanel();
+}
 
+void TForm20::buildLayout()
+{
     auto *halves = new QHBoxLayout(GroupBox1);
     halves->addWidget(GroupBox2);
     halves->addWidget(GroupBox3);
-
-    buildImportPanel();
-
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Panel2);
+    layout->addWidget(titlePanel());
     layout->addWidget(GroupBox1, 1);
     layout->addWidget(Panel1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+void TForm20::connectHandlers()
+{
     guardedConnect(Button1, &QPushButton::clicked, this, &TForm20::Button1Click);
     guardedConnect(Button2, &QPushButton::clicked, this, &TForm20::Button2Click);
     guardedConnect(Button3, &QPushButton::clicked, this, &TForm20::Button3Click);
@@ -94,11 +109,6 @@ TForm20::TForm20(QWidget *parent) : FormBase(parent)
     guardedConnect(this, &FormBase::userActivated, this, &TForm20::FormActivate);
     connect(&Session::current(), &Session::changed, this,
             [this](const QString &level) { showImportPanel(level == QLatin1String("0")); });
-
-    // Created at start-up: the registers are read now only when the database is already there; every
-    // showing reads them again anyway.
-    if (Database::connection().isOpen())
-        Guard::run(this, [this] { FormActivate(); });
 }
 
 // One register's half: code, name, locality, county, "Rögít" and the register's grid. number counts the
@@ -115,10 +125,7 @@ void TForm20::buildRegisterHalf(int number, const QString &title, QGroupBox *&bo
         *edits[i] = new LabeledEdit(QStringLiteral("LabeledEdit%1").arg(firstEdit + i), captions[i], box);
     label = new QLabel(QStringLiteral("Megye:"), box);
     label->setObjectName(named("Label"));
-    county = new QComboBox(box);
-    county->setObjectName(named("ComboBox"));
-    county->addItems(counties());
-    county->setCurrentIndex(0);
+    county = namedComboBox(named("ComboBox"), box, counties());
     county->setAccessibleName(label->text());
     label->setBuddy(county);
     add = namedButton(named("Button"), QStringLiteral("Rögít"), box);
@@ -196,12 +203,7 @@ void TForm20::showImportPanel(bool shown)
     Panel1->setEnabled(shown);
 }
 
-void TForm20::loadRegister(Register reg, DataGrid *grid)
-{
-    Sql rows = SupplierRegisters::list(reg);
-    grid->load(rows);
-    grid->fitColumns();
-}
+void TForm20::loadRegister(Register reg, DataGrid *grid) { grid->loadAndFit(SupplierRegisters::list(reg)); }
 
 void TForm20::reloadGrids()
 {

@@ -36,6 +36,9 @@ public:
     void Button5Click();
 
 private:
+    void buildControls();
+    void buildLayout();
+    void connectHandlers();
     void buildRegisterHalf(int number, const QString &title, QGroupBox *&box, std::array<LabeledEdit **, 3> edits,
                            QLabel *&label, QComboBox *&county, QPushButton *&add, DataGrid *&grid);
     void buildImportPanel();
@@ -46,7 +49,6 @@ private:
                      QComboBox *county, DataGrid *grid);
     void addListLine(const QStringList &fields);
 
-    QLabel *Panel2;
     QGroupBox *GroupBox1;
     QGroupBox *GroupBox2;
     LabeledEdit *LabeledEdit1;

@@ -12,18 +12,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TraceabilityForm::TraceabilityForm(const QString &formName, const QString &titlePanel, QWidget *parent)
-    : FormBase(parent)
+TraceabilityForm::TraceabilityForm(const FormShape &shape, QWidget *parent) : FormBase(shape, parent)
 {
-    setObjectName(formName);
-    setStayOnTop(true);
-    resize(1180, 800);
+    buildControls();
+    buildLayout();
+    connectHandlers();
+}
 
-    QLabel *title = makeTitlePanel(titlePanel);
-
+void TraceabilityForm::buildControls()
+{
     frPreview1 = new ReportPreview(this);
     frPreview1->setObjectName(QStringLiteral("frPreview1"));
-
     Edit1 = plainEdit(QStringLiteral("Edit1"), this);
     Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Időszak:"), Edit1, this);
     Label2 = new QLabel(QStringLiteral("* formátum: YYYY, vagy YYYY-MM,"), this);
@@ -34,7 +33,10 @@ TraceabilityForm::TraceabilityForm(const QString &formName, const QString &title
         FormStyle::setTextColor(hint, FormStyle::red);
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Keres"), this);
     BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Nyomtat"), this);
+}
 
+void TraceabilityForm::buildLayout()
+{
     auto *side = new QVBoxLayout;
     side->addWidget(Label1);
     side->addWidget(Edit1);
@@ -48,9 +50,12 @@ TraceabilityForm::TraceabilityForm(const QString &formName, const QString &title
     body->addWidget(frPreview1, 1);
     body->addLayout(side);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    layout->addWidget(titlePanel());
     layout->addLayout(body, 1);
+}
 
+void TraceabilityForm::connectHandlers()
+{
     guardedConnect(BitBtn1, &QPushButton::clicked, this, &TraceabilityForm::BitBtn1Click);
     // Enter in "Időszak:" (Edit1KeyDown) searches as "Keres" does.
     guardedConnect(Edit1, &QLineEdit::returnPressed, this, &TraceabilityForm::BitBtn1Click);

@@ -22,8 +22,7 @@ public:
     const ReportRows &reportRows() const { return m_rows; }
 
 protected:
-    // titlePanel: the object name of the form's title panel.
-    TraceabilityForm(const QString &formName, const QString &titlePanel, QWidget *parent);
+    TraceabilityForm(const FormShape &shape, QWidget *parent);
 
     // The period's rows ("YYYY", "YYYY-MM" or "YYYY-MM-DD" as typed).
     virtual Sql rows(const QString &period) = 0;
@@ -32,6 +31,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void buildControls();
+    void buildLayout();
+    void connectHandlers();
     void FormActivate();
 
     ReportPreview *frPreview1;

@@ -15,42 +15,49 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm30::TForm30(QWidget *parent) : FormBase(parent)
+TForm30::TForm30(QWidget *parent)
+    : FormBase({.name = "Form30", .titlePanel = "Panel3", .stayOnTop = true, .size = {1100, 720}}, parent)
 {
-    setObjectName(QStringLiteral("Form30"));
-    setStayOnTop(true);
-    resize(1100, 720);
+    buildControls();
+    buildLayout();
+    connectHandlers();
+    Guard::run(this, [this] { FormCreate(); });
+}
 
-    QLabel *title = makeTitlePanel(QStringLiteral("Panel3"));
-
+void TForm30::buildControls()
+{
     GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral("Hétvégére maradó lista: "), this);
-    LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Kód: "), GroupBox1);
-    LabeledEdit9 = new LabeledEdit(QStringLiteral("LabeledEdit9"), QStringLiteral("Bérvágás:"), GroupBox1);
-    LabeledEdit3 = new LabeledEdit(QStringLiteral("LabeledEdit3"), QStringLiteral("Tenyésztő: "), GroupBox1);
-    LabeledEdit6 = new LabeledEdit(QStringLiteral("LabeledEdit6"), QStringLiteral("Cím:"), GroupBox1);
+    QWidget *g = GroupBox1;
+    LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Kód: "), g);
+    LabeledEdit9 = new LabeledEdit(QStringLiteral("LabeledEdit9"), QStringLiteral("Bérvágás:"), g);
+    LabeledEdit3 = new LabeledEdit(QStringLiteral("LabeledEdit3"), QStringLiteral("Tenyésztő: "), g);
+    LabeledEdit6 = new LabeledEdit(QStringLiteral("LabeledEdit6"), QStringLiteral("Cím:"), g);
     for (LabeledEdit *e : {LabeledEdit1, LabeledEdit9, LabeledEdit3, LabeledEdit6})
         e->setReadOnly(true);
-    Edit1 = plainEdit(QStringLiteral("Edit1"), GroupBox1, true);
-    Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Összes beérkezés: "), Edit1, GroupBox1);
-    Edit2 = plainEdit(QStringLiteral("Edit2"), GroupBox1, true);
-    Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Eddig kiadott: "), Edit2, GroupBox1);
+    Edit1 = plainEdit(QStringLiteral("Edit1"), g, true);
+    Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("Összes beérkezés: "), Edit1, g);
+    Edit2 = plainEdit(QStringLiteral("Edit2"), g, true);
+    Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Eddig kiadott: "), Edit2, g);
     FormStyle::setTextColor(Edit2, FormStyle::red);
-    LabeledEdit4 = new LabeledEdit(QStringLiteral("LabeledEdit4"), QStringLiteral("Kiadható:"), GroupBox1,
-                                   LabeledEdit::Caption::Left);
+    LabeledEdit4 =
+        new LabeledEdit(QStringLiteral("LabeledEdit4"), QStringLiteral("Kiadható:"), g, LabeledEdit::Caption::Left);
     LabeledEdit4->setReadOnly(true);
     for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit1, Edit2, LabeledEdit4}) {
         FormStyle::scaleFont(e, 1.3, true);
         e->setMaximumWidth(110);
     }
-    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Rögzít"), GroupBox1);
-    Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Töröl"), GroupBox1);
-    Button2 = namedButton(QStringLiteral("Button2"), QStringLiteral("Nyomtat"), GroupBox1);
-
-    GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Hétvége"), GroupBox1);
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Rögzít"), g);
+    Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Töröl"), g);
+    Button2 = namedButton(QStringLiteral("Button2"), QStringLiteral("Nyomtat"), g);
+    GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Hétvége"), g);
     DBGrid2 = namedGrid(QStringLiteral("DBGrid2"), GroupBox2->title(), GroupBox2);
-    auto *listLayout = new QVBoxLayout(GroupBox2);
-    listLayout->addWidget(DBGrid2);
 
+    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágásra váró beszállítások"), this);
+}
+
+void TForm30::buildLayout()
+{
+    (new QVBoxLayout(GroupBox2))->addWidget(DBGrid2);
     auto *fields = new QGridLayout;
     fields->addWidget(LabeledEdit1->block(), 0, 0);
     fields->addWidget(LabeledEdit9->block(), 0, 1);
@@ -73,27 +80,24 @@ TForm30::TForm30(QWidget *parent) : FormBase(parent)
     groupLayout->addLayout(left);
     groupLayout->addWidget(GroupBox2, 1);
 
-    DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágásra váró beszállítások"), this);
-
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    layout->addWidget(titlePanel());
     layout->addWidget(GroupBox1, 1);
     layout->addWidget(DBGrid1, 1);
+}
 
+void TForm30::connectHandlers()
+{
     guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm30::DBGrid1CellClick);
     guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm30::BitBtn1Click);
     guardedConnect(Button1, &QPushButton::clicked, this, &TForm30::Button1Click);
     guardedConnect(Button2, &QPushButton::clicked, this, &TForm30::Button2Click);
-
-    Guard::run(this, [this] { FormCreate(); });
 }
 
 void TForm30::FormCreate()
 {
     clearFields();
-    Sql pending = Deliveries::pending();
-    DBGrid1->load(pending);
-    DBGrid1->fitColumns();
+    DBGrid1->loadAndFit(Deliveries::pending());
     loadList();
 }
 
@@ -114,11 +118,11 @@ void TForm30::loadList()
 void TForm30::DBGrid1CellClick()
 {
     LabeledEdit4->clear();
-    LabeledEdit1->setText(DBGrid1->current(QStringLiteral("kod")));
-    LabeledEdit3->setText(DBGrid1->current(QStringLiteral("tenyeszet")));
-    LabeledEdit6->setText(DBGrid1->current(QStringLiteral("cim")));
-    LabeledEdit9->setText(DBGrid1->current(QStringLiteral("bervagas")));
-    Edit1->setText(DBGrid1->current(QStringLiteral("db")));
+    DBGrid1->showCurrentIn({{LabeledEdit1, "kod"},
+                            {LabeledEdit3, "tenyeszet"},
+                            {LabeledEdit6, "cim"},
+                            {LabeledEdit9, "bervagas"},
+                            {Edit1, "db"}});
     const QString handedOver = Deliveries::handedOverCount(DBGrid1->current(QStringLiteral("sorsz_intra")));
     Edit2->setText(handedOver.isEmpty() ? QStringLiteral("0") : handedOver);
     bool ok1 = false, ok2 = false;

@@ -25,6 +25,9 @@ public:
     void Button2Click();     // "Nyomtat": the list ("hetvege.lrf")
 
 private:
+    void buildControls();
+    void buildLayout();
+    void connectHandlers();
     void FormCreate();
     void loadList();
     void clearFields();

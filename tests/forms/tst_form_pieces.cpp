@@ -25,7 +25,7 @@ private slots:
     // A failing statement ends the handler with the standard error dialog; the program goes on.
     void failingHandlerShowsTheErrorAndGoesOn()
     {
-        FormBase form;
+        FormBase form({.name = "Form"});
         auto *button = new QPushButton(QStringLiteral("Rögzít"), &form);
         QStringList steps;
         guardedConnect(button, &QPushButton::clicked, &form, [&] {
@@ -44,8 +44,8 @@ private slots:
 
     void activationComesOnlyFromOtherWindows()
     {
-        FormBase form;
-        FormBase other;
+        FormBase form({.name = "Form"});
+        FormBase other({.name = "Other"});
         QSignalSpy activated(&form, &FormBase::userActivated);
         form.show();
         other.show();
@@ -84,10 +84,7 @@ private slots:
 
     void titlePanelTakesTheOpenersCaption()
     {
-        struct Form : FormBase
-        {
-            Form() { makeTitlePanel(QStringLiteral("Panel4")); }
-        } form;
+        FormBase form({.name = "Form16", .titlePanel = "Panel4"});
         form.setCaptions(QStringLiteral("Vágás rögzítése"), QStringLiteral(" -= Vágás rögzítése =- "));
         QCOMPARE(form.windowTitle(), QStringLiteral("Vágás rögzítése"));
         QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Panel4"))->text(), QStringLiteral(" -= Vágás rögzítése =- "));

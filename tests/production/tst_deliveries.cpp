@@ -28,7 +28,7 @@ Deliveries::Batch batch(const QString &id, int db)
     b.sorszIntra = id;
     b.tenyeszet = QStringLiteral("Kiss Tanya");
     b.cim = QStringLiteral("Bácsalmás");
-    b.db = QString::number(db);
+    b.animals = QString::number(db);
     b.bdatum = QStringLiteral("2024-03-04");
     b.szallas = QStringLiteral("2");
     b.sorszam = QStringLiteral("1 - %1").arg(db);
@@ -114,7 +114,7 @@ private slots:
     {
         addDelivery(QStringLiteral("AB300"), QStringLiteral("2024-03-04"), 40);
         Deliveries::Batch b = batch(QStringLiteral("AB300"), 0);
-        b.db = QStringLiteral("negyven");
+        b.animals = QStringLiteral("negyven");
         QVERIFY_THROWS_EXCEPTION(std::exception, Deliveries::recordBatch(b, QStringLiteral("40")));
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas")), QStringLiteral("0"));
         QCOMPARE(ProductionRows::levagott(QStringLiteral("AB300")), QStringLiteral("N"));

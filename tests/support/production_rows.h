@@ -22,7 +22,7 @@ struct Delivery
     }
     Delivery &count(int animals)
     {
-        db = animals;
+        this->animals = animals;
         return *this;
     }
     Delivery &from(const QString &name, const QString &place, const QString &code)
@@ -51,7 +51,7 @@ struct Delivery
     QString sorszIntra;
     QString datum = QStringLiteral("2024-03-04");
     int ora = 7;
-    int db = 40;
+    int animals = 40;
     QString tenyeszet = QStringLiteral("Kiss Tanya");
     QString cim = QStringLiteral("Bácsalmás");
     QString kod = QStringLiteral("12");
