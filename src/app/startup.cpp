@@ -24,19 +24,33 @@ void prepareApplication()
     TextValues::useProgramLocale();
 }
 
-// The start-up forms, in this order: TForm1 (the control panel, the main window), TForm3, TForm4, TForm6,
-// TForm7, TForm8, TForm9, TForm11, TForm12, TForm13, TForm14, TForm20, TForm21 (login), TForm38, TForm41,
-// TForm45, TForm46, TForm27, TForm48, TForm50, TForm51, TForm52 (update dialog, after the update check),
-// TForm54, TForm57. Forms that query the database while they are created come after the connection, which
-// the control panel opens. Every other form is created when its ribbon button is pressed.
+namespace {
+
+void createLoginForm() { Form21 = new TForm21(Form1); }
+
+// The start-up forms after the control panel, in this order: TForm3, TForm4, TForm6, TForm7, TForm8, TForm9,
+// TForm11, TForm12, TForm13, TForm14, TForm20, TForm21 (login), TForm38, TForm41, TForm45, TForm46, TForm27,
+// TForm48, TForm50, TForm51, TForm52 (update dialog, after the update check), TForm54, TForm57; a form joins
+// the list at its place when its subsystem supplies the factory. Forms that query the database while they
+// are created come after the connection, which the control panel opens. Every other form is created when
+// its ribbon button is pressed.
+const StartupForm kStartupForms[] = {
+    {"TForm11", ProductionForms::createForm11},
+    {"TForm20", ProductionForms::createForm20},
+    {"TForm21", createLoginForm},
+    {"TForm41", ProductionForms::createForm41},
+    {"TForm27", ProductionForms::createForm27},
+};
+
+} // namespace
+
+std::span<const StartupForm> startupForms() { return kStartupForms; }
+
 void createForms()
 {
     Form1 = new TForm1;
-    ProductionForms::createForm11();
-    ProductionForms::createForm20();
-    Form21 = new TForm21(Form1);
-    ProductionForms::createForm41();
-    ProductionForms::createForm27();
+    for (const StartupForm &form : kStartupForms)
+        form.create();
 
     Form1->showMaximized();
     Form21->show();

@@ -1,5 +1,7 @@
 #include "production/daily_listing_data.h"
 
+#include "production/work_list.h"
+
 namespace DailyListingData {
 
 Sql pending()
@@ -17,27 +19,31 @@ Sql batches(const QString &sorszIntra)
     return q;
 }
 
-Sql list()
+namespace {
+
+const WorkList &workList()
 {
-    Sql q(QStringLiteral("Select kdb,ktenyeszto,kcim,bervagas,sorsz_intra,kod,sorszam FROM temp_kiir "));
-    q.exec();
-    return q;
+    static const WorkList list("temp_kiir",
+                               "Select kdb,ktenyeszto,kcim,bervagas,sorsz_intra,kod,sorszam FROM temp_kiir ",
+                               {{"ktenyeszto", "pktenyeszto"},
+                                {"kcim", "pkcim"},
+                                {"kdb", "pkdb"},
+                                {"bervagas", "pbervagas"},
+                                {"sorsz_intra", "psorszi"},
+                                {"kod", "pkod"},
+                                {"sorszam", "psorszam"}});
+    return list;
 }
+
+} // namespace
+
+Sql list() { return workList().rows(); }
 
 void addLine(const Line &line)
 {
-    Sql(QStringLiteral("INSERT INTO temp_kiir (ktenyeszto,kcim,kdb,bervagas,sorsz_intra,kod,sorszam) "
-                       "VALUES (:pktenyeszto,:pkcim,:pkdb,:pbervagas,:psorszi,:pkod,:psorszam)"))
-        .bind(QStringLiteral("pktenyeszto"), line.ktenyeszto)
-        .bind(QStringLiteral("pkcim"), line.kcim)
-        .bind(QStringLiteral("pkdb"), line.kdb)
-        .bind(QStringLiteral("pbervagas"), line.bervagas)
-        .bind(QStringLiteral("psorszi"), line.sorszIntra)
-        .bind(QStringLiteral("pkod"), line.kod)
-        .bind(QStringLiteral("psorszam"), line.sorszam)
-        .exec();
+    workList().add({line.ktenyeszto, line.kcim, line.kdb, line.bervagas, line.sorszIntra, line.kod, line.sorszam});
 }
 
-void clearList() { Sql(QStringLiteral("DELETE FROM temp_kiir ")).exec(); }
+void clearList() { workList().clear(); }
 
 } // namespace DailyListingData

@@ -21,24 +21,26 @@ namespace ProductionForms {
 const FormEntries &formTable()
 {
     static const FormEntries rows = {
-        {"SpkLargeButton12", [](QWidget *) { return perPress(Form10); }, "Bárca rögzítés", " -= Bárca rögzítés =- ",
-         true},
-        {"SpkLargeButton15", [](QWidget *) { return perPress(Form16); }, "Vágás rögzítése", " -= Vágás rögzítése =- ",
-         true},
-        {"SpkLargeButton16", [](QWidget *) { return perPress(Form17); }, "Vágásra adás nyomonkövetés",
+        {"SpkLargeButton12", "TForm10", [](QWidget *) { return perPress(Form10); }, "Bárca rögzítés",
+         " -= Bárca rögzítés =- ", true},
+        {"SpkLargeButton15", "TForm16", [](QWidget *) { return perPress(Form16); }, "Vágás rögzítése",
+         " -= Vágás rögzítése =- ", true},
+        {"SpkLargeButton16", "TForm17", [](QWidget *) { return perPress(Form17); }, "Vágásra adás nyomonkövetés",
          " -= Vágásra adás nyomonkövetés =- ", true},
-        {"SpkLargeButton18", [](QWidget *) { return perPress(Form18); }, "Listák", " -= VágásListák =- ", true},
-        {"SpkLargeButton20", [](QWidget *) -> FormBase * { return Form20; }, "Karbantartás", " -= Karbantartás =- ",
+        {"SpkLargeButton18", "TForm18", [](QWidget *) { return perPress(Form18); }, "Listák", " -= VágásListák =- ",
          true},
+        {"SpkLargeButton20", "TForm20", [](QWidget *) -> FormBase * { return Form20; }, "Karbantartás",
+         " -= Karbantartás =- ", true},
         // Behind SpkTab8, which no user level shows.
-        {"SpkLargeButton21", [](QWidget *) { return perPress(Form22); }, "Nyomonkövetés - élőállat átvétel",
+        {"SpkLargeButton21", "TForm22", [](QWidget *) { return perPress(Form22); }, "Nyomonkövetés - élőállat átvétel",
          " -= Nyomonkövetés - élőállat átvétel =- ", true},
-        {"SpkLargeButton22", [](QWidget *) { return perPress(Form23); }, "Nyomonkövetés - vágásra adás", nullptr, true},
-        {"SpkLargeButton23", [](QWidget *) { return perPress(Form24); }, "Napi vágás kiírás",
+        {"SpkLargeButton22", "TForm23", [](QWidget *) { return perPress(Form23); }, "Nyomonkövetés - vágásra adás",
+         nullptr, true},
+        {"SpkLargeButton23", "TForm24", [](QWidget *) { return perPress(Form24); }, "Napi vágás kiírás",
          " -= Napi vágás kiírás =- ", true},
-        {"SpkLargeButton27", [](QWidget *) { return perPress(Form30); }, "Hétvégére maradó tételek",
+        {"SpkLargeButton27", "TForm30", [](QWidget *) { return perPress(Form30); }, "Hétvégére maradó tételek",
          " -= Hétvégére maradó tételek =- ", true},
-        {"SpkLargeButton32", [](QWidget *) { return perPress(Form35); }, "Szállítmány súlyok felvitele",
+        {"SpkLargeButton32", "TForm35", [](QWidget *) { return perPress(Form35); }, "Szállítmány súlyok felvitele",
          " -= Szállítmány súlyok felvitele =- ", false},
     };
     return rows;

@@ -1,26 +1,28 @@
 #include "production/weekend_carryover_data.h"
 
+#include "production/work_list.h"
+
 namespace WeekendCarryoverData {
 
-Sql list()
+namespace {
+
+const WorkList &workList()
 {
-    Sql q(QStringLiteral("Select * from temp_hetvege"));
-    q.exec();
-    return q;
+    static const WorkList list("temp_hetvege", "Select * from temp_hetvege",
+                               {{"hkod", "phkod"},
+                                {"htenyeszto", "phtenyeszto"},
+                                {"hcim", "phcim"},
+                                {"hdb", "phdb"},
+                                {"hbervagas", "phbervagas"}});
+    return list;
 }
 
-void addLine(const Line &line)
-{
-    Sql(QStringLiteral("INSERT INTO temp_hetvege (hkod,htenyeszto,hcim,hdb,hbervagas) "
-                       "VALUES (:phkod,:phtenyeszto,:phcim,:phdb,:phbervagas)"))
-        .bind(QStringLiteral("phkod"), line.hkod)
-        .bind(QStringLiteral("phtenyeszto"), line.htenyeszto)
-        .bind(QStringLiteral("phcim"), line.hcim)
-        .bind(QStringLiteral("phdb"), line.hdb)
-        .bind(QStringLiteral("phbervagas"), line.hbervagas)
-        .exec();
-}
+} // namespace
 
-void clearList() { Sql(QStringLiteral("DELETE FROM temp_hetvege ")).exec(); }
+Sql list() { return workList().rows(); }
+
+void addLine(const Line &line) { workList().add({line.hkod, line.htenyeszto, line.hcim, line.hdb, line.hbervagas}); }
+
+void clearList() { workList().clear(); }
 
 } // namespace WeekendCarryoverData

@@ -108,12 +108,7 @@ void TForm30::clearFields()
         e->clear();
 }
 
-void TForm30::loadList()
-{
-    Sql q = WeekendCarryoverData::list();
-    DBGrid2->load(q);
-    DBGrid2->fitColumns();
-}
+void TForm30::loadList() { DBGrid2->loadAndFit(WeekendCarryoverData::list()); }
 
 void TForm30::DBGrid1CellClick()
 {

@@ -6,6 +6,7 @@
 #include "forms/data_grid.h"
 #include "production/daily_listing_form.h"
 #include "production/handover_count.h"
+#include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
@@ -26,21 +27,9 @@ using ProductionRows::Delivery;
 
 namespace {
 
-struct Form
+struct Form : FormUnderTest<TForm24>
 {
-    std::unique_ptr<TForm24> form = std::make_unique<TForm24>();
-
-    Form()
-    {
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    QLineEdit *edit(const char *name) const { return form->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-    QLabel *label(const char *name) const { return form->findChild<QLabel *>(QString::fromLatin1(name)); }
-    DataGrid *grid(const char *name) const { return form->findChild<DataGrid *>(QString::fromLatin1(name)); }
-    QPushButton *button(const char *name) const { return form->findChild<QPushButton *>(QString::fromLatin1(name)); }
-    void choose(const QString &id) const { GridClicks::clickRow(grid("DBGrid1"), QStringLiteral("sorsz_intra"), id); }
+    Form() : FormUnderTest(Shown::Active) {}
     // Types the count and presses Enter in "Kiadható: ".
     void list(const QString &count) const
     {

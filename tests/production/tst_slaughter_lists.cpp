@@ -4,6 +4,7 @@
 #include "core/text_values.h"
 #include "forms/data_grid.h"
 #include "production/slaughter_lists_form.h"
+#include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
@@ -30,29 +31,21 @@ using ProductionRows::Delivery;
 
 namespace {
 
-struct Form
+struct Form : FormUnderTest<TForm18>
 {
-    std::unique_ptr<TForm18> form = std::make_unique<TForm18>();
-
-    Form()
-    {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
     template <typename W>
     W *find(const QString &name) const
     {
-        return form->findChild<W *>(name);
+        return control<W>(qPrintable(name));
     }
     void press(const QString &name) const { find<QPushButton>(name)->click(); }
-    DataGrid *grid() const { return find<DataGrid>(QStringLiteral("DBGrid1")); }
     QStringList column(const QString &name) const { return GridClicks::column(grid(), name); }
-    QString total() const { return find<QLabel>(QStringLiteral("Label1"))->text(); }
+    QString total() const { return label("Label1")->text(); }
     QStringList visiblePrints() const
     {
         QStringList out;
         for (const char *name : {"BitBtn4", "BitBtn5", "BitBtn6", "Button2"})
-            if (find<QPushButton>(QString::fromLatin1(name))->isVisible())
+            if (button(name)->isVisible())
                 out << QString::fromLatin1(name);
         return out;
     }

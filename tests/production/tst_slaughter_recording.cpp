@@ -6,6 +6,7 @@
 #include "forms/data_grid.h"
 #include "production/handover_count.h"
 #include "production/slaughter_recording_form.h"
+#include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/production_rows.h"
@@ -23,23 +24,10 @@ using ProductionRows::Delivery;
 
 namespace {
 
-struct Form
+struct Form : FormUnderTest<TForm16>
 {
-    std::unique_ptr<TForm16> form = std::make_unique<TForm16>();
-
-    Form()
-    {
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    QLineEdit *edit(const char *name) const { return form->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-    QString text(const char *name) const { return edit(name)->text(); }
-    QLabel *label(const char *name) const { return form->findChild<QLabel *>(QString::fromLatin1(name)); }
-    DataGrid *grid(const char *name) const { return form->findChild<DataGrid *>(QString::fromLatin1(name)); }
-    QPushButton *record() const { return form->findChild<QPushButton *>(QStringLiteral("BitBtn1")); }
-
-    void choose(const QString &id) const { GridClicks::clickRow(grid("DBGrid1"), QStringLiteral("sorsz_intra"), id); }
+    Form() : FormUnderTest(Shown::Active) {}
+    QPushButton *record() const { return button("BitBtn1"); }
     void hand(const QString &count) const
     {
         edit("LabeledEdit4")->setText(count);

@@ -3,6 +3,7 @@
 #include "core/app_paths.h"
 #include "forms/data_grid.h"
 #include "production/slaughter_tracking_form.h"
+#include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
@@ -20,28 +21,17 @@ using ProductionRows::Delivery;
 
 namespace {
 
-struct Form
+struct Form : FormUnderTest<TForm17>
 {
-    std::unique_ptr<TForm17> form = std::make_unique<TForm17>();
-
-    Form()
-    {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        listed();
-    }
+    Form() { listed(); }
     // The delivery list is read in the background: waits until all of it is there.
     void listed() const { QTRY_VERIFY(!grid("DBGrid1")->isLoading()); }
-    QLineEdit *edit(const char *name) const { return form->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-    QLabel *label(const char *name) const { return form->findChild<QLabel *>(QString::fromLatin1(name)); }
-    DataGrid *grid(const char *name) const { return form->findChild<DataGrid *>(QString::fromLatin1(name)); }
     void press(const char *name) const
     {
-        form->findChild<QPushButton *>(QString::fromLatin1(name))->click();
+        FormUnderTest::press(name);
         listed();
     }
     QStringList deliveries() const { return GridClicks::column(grid("DBGrid1"), QStringLiteral("sorsz_intra")); }
-    void choose(const QString &id) const { GridClicks::clickRow(grid("DBGrid1"), QStringLiteral("sorsz_intra"), id); }
 };
 
 void addThreeDeliveries()

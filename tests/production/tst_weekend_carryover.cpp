@@ -5,6 +5,7 @@
 #include "core/sql.h"
 #include "forms/data_grid.h"
 #include "production/weekend_carryover_form.h"
+#include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
@@ -22,19 +23,8 @@ using ProductionRows::Delivery;
 
 namespace {
 
-struct Form
+struct Form : FormUnderTest<TForm30>
 {
-    std::unique_ptr<TForm30> form = std::make_unique<TForm30>();
-
-    Form()
-    {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    QString text(const char *name) const { return form->findChild<QLineEdit *>(QString::fromLatin1(name))->text(); }
-    DataGrid *grid(const char *name) const { return form->findChild<DataGrid *>(QString::fromLatin1(name)); }
-    void press(const char *name) const { form->findChild<QPushButton *>(QString::fromLatin1(name))->click(); }
-    void choose(const QString &id) const { GridClicks::clickRow(grid("DBGrid1"), QStringLiteral("sorsz_intra"), id); }
     QStringList fields() const
     {
         QStringList out;
