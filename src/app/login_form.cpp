@@ -54,18 +54,24 @@ QPixmap noPhoto(const QSize &size)
 } // namespace
 
 TForm21::TForm21(QWidget *parent)
-    : FormBase({.name = "Form21",
-                .caption = "Bejelentkezés",
-                .stayOnTop = true,
-                .size = {460, 250},
-                .fixedSize = true,
-                .minimizeButton = false},
-               parent)
+    : FormBase(
+          {.name = "Form21", .caption = "Bejelentkezés", .size = {460, 250}, .options = OnTop | FixedSize | CloseOnly},
+          parent)
 {
-    buildControls();
-    buildLayout();
-    connectHandlers();
-    FormCreate();
+    build();
+}
+
+void TForm21::FormCreate()
+{
+    // Filling the list picks nobody: no user's row or photo is read before the user picks a name.
+    const QSignalBlocker quiet(DBLookupComboBox1);
+    Guard::run(this, [this] {
+        Sql q(QStringLiteral("SELECT user  FROM login ORDER BY user ASC "));
+        q.exec();
+        while (q.next())
+            DBLookupComboBox1->addItem(q.text(QStringLiteral("user")));
+        DBLookupComboBox1->setCurrentIndex(-1);
+    });
 }
 
 void TForm21::buildControls()
@@ -125,19 +131,6 @@ void TForm21::connectHandlers()
     guardedConnect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this, &TForm21::DBLookupComboBox1Change);
     guardedConnect(BitBtn7, &QPushButton::clicked, this, &TForm21::BitBtn7Click);
     Edit2->installEventFilter(this);
-}
-
-void TForm21::FormCreate()
-{
-    // Filling the list picks nobody: no user's row or photo is read before the user picks a name.
-    const QSignalBlocker quiet(DBLookupComboBox1);
-    Guard::run(this, [this] {
-        Sql q(QStringLiteral("SELECT user  FROM login ORDER BY user ASC "));
-        q.exec();
-        while (q.next())
-            DBLookupComboBox1->addItem(q.text(QStringLiteral("user")));
-        DBLookupComboBox1->setCurrentIndex(-1);
-    });
 }
 
 void TForm21::DBLookupComboBox1Change()

@@ -25,10 +25,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildControls();
-    void buildLayout();
-    void connectHandlers();
-    void FormCreate();
+    void buildControls() override;
+    void buildLayout() override;
+    void connectHandlers() override;
+    void FormCreate() override;
     void DBLookupComboBox1Change();
     void showPhoto(const QString &user);
     void upgradeToHash(const QByteArray &typed);

@@ -133,6 +133,12 @@ void DataGrid::placeProgress()
     m_progress->raise();
 }
 
+void DataGrid::keyReleaseEvent(QKeyEvent *event)
+{
+    QTableView::keyReleaseEvent(event);
+    emit keyReleased();
+}
+
 void DataGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);

@@ -50,10 +50,14 @@ public:
 signals:
     // The user clicked a cell (not keyboard movement).
     void cellClicked(int row);
+    // A key was released on the grid: a key moves the current row on its press, so the row is the one the
+    // key landed on.
+    void keyReleased();
     // A load in the background ended: every row is there, or it failed.
     void loaded();
 
 protected:
+    void keyReleaseEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

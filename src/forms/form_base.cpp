@@ -1,9 +1,12 @@
 #include "forms/form_base.h"
 
+#include "forms/guarded.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -64,14 +67,14 @@ QLabel *newTitlePanel(const QString &objectName, QWidget *form)
 
 } // namespace
 
-FormBase::FormBase(const FormShape &shape, QWidget *parent) : QDialog(parent)
+FormBase::FormBase(const Shape &shape, QWidget *parent) : QDialog(parent)
 {
     installWatcher();
     setObjectName(QString::fromLatin1(shape.name));
     Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (shape.minimizeButton)
+    if (!(shape.options & CloseOnly))
         flags |= Qt::WindowMinimizeButtonHint;
-    if (shape.stayOnTop)
+    if (shape.options & OnTop)
         flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     setSizeGripEnabled(false);
@@ -81,10 +84,32 @@ FormBase::FormBase(const FormShape &shape, QWidget *parent) : QDialog(parent)
         m_titlePanel = newTitlePanel(QString::fromLatin1(shape.titlePanel), this);
     if (shape.title)
         setCaptions(windowTitle(), QString::fromUtf8(shape.title));
-    if (shape.fixedSize)
+    if (shape.options & FixedSize)
         setFixedSize(shape.size);
     else if (shape.size.isValid())
         resize(shape.size);
+}
+
+void FormBase::build()
+{
+    buildControls();
+    buildLayout();
+    connectHandlers();
+    Guard::run(this, [this] { FormCreate(); });
+}
+
+QVBoxLayout *FormBase::stackRows(std::initializer_list<Row> rows)
+{
+    auto *layout = new QVBoxLayout(this);
+    if (m_titlePanel)
+        layout->addWidget(m_titlePanel);
+    for (const Row &row : rows) {
+        if (row.widget)
+            layout->addWidget(row.widget, row.stretch);
+        else
+            layout->addLayout(row.layout, row.stretch);
+    }
+    return layout;
 }
 
 void FormBase::setCaptions(const QString &caption, const QString &title)

@@ -6,31 +6,35 @@
 #include <QElapsedTimer>
 #include <QSize>
 
+#include <initializer_list>
+
 class QKeyEvent;
 class QLabel;
+class QLayout;
+class QVBoxLayout;
 
-// What a form opens with. Texts are UTF-8.
-struct FormShape
-{
-    const char *name;                 // object name, after the form variable: "Form16"
-    const char *caption = nullptr;    // the form's own window caption (the opener may set another)
-    const char *titlePanel = nullptr; // object name of the caption panel across the top ("Panel4"), if any
-    const char *title = nullptr;      // its caption, where the form sets its own
-    bool stayOnTop = false;
-    QSize size = {};            // the opening size (none: as the layout asks)
-    bool fixedSize = false;     // the user cannot resize it
-    bool minimizeButton = true; // false: a close button only
-};
-
-// Every form is laid out in the same steps, each a member function of its own, called in this order from
-// the constructor: buildControls() (the named controls), buildLayout(), connectHandlers(), then
-// FormCreate() (the state it opens in, guarded). Forms that reload when the user comes back connect
-// userActivated to their FormActivate().
+// Every form is built in the same steps, each a member function of its own: buildControls() (the named
+// controls), buildLayout(), connectHandlers(), then FormCreate() (the state it opens in). The form's
+// constructor calls build(), which runs them in this order. Forms that reload when the user comes back
+// connect userActivated to their FormActivate().
 class FormBase : public QDialog
 {
     Q_OBJECT
 public:
-    explicit FormBase(const FormShape &shape, QWidget *parent = nullptr);
+    enum Option { OnTop = 1, FixedSize = 2, CloseOnly = 4 };
+
+    // What a form opens with. Texts are UTF-8.
+    struct Shape
+    {
+        const char *name;                 // object name, after the form variable: "Form16"
+        const char *caption = nullptr;    // the form's own window caption (the opener may set another)
+        const char *titlePanel = nullptr; // object name of the caption panel across the top ("Panel4"), if any
+        const char *title = nullptr;      // its caption, where the form sets its own
+        QSize size = {};                  // the opening size (none: as the layout asks)
+        int options = 0;                  // Option flags
+    };
+
+    explicit FormBase(const Shape &shape, QWidget *parent = nullptr);
 
     // The caption panel across the top of the form (objectName as the form names it, e.g. "Panel4");
     // nullptr for forms without one.
@@ -56,6 +60,26 @@ signals:
     void userActivated();
 
 protected:
+    virtual void buildControls() {}
+    virtual void buildLayout() {}
+    virtual void connectHandlers() {}
+    virtual void FormCreate() {}
+    // The form's own layout: the title panel (where the form has one), then each row top to bottom with its
+    // stretch: stackRows({{GroupBox1}, {DBGrid1, 1}}).
+    struct Row
+    {
+        Row(QWidget *widget, int stretch = 0) : widget(widget), stretch(stretch) {}
+        Row(QLayout *layout, int stretch = 0) : layout(layout), stretch(stretch) {}
+        QWidget *widget = nullptr;
+        QLayout *layout = nullptr;
+        int stretch;
+    };
+    QVBoxLayout *stackRows(std::initializer_list<Row> rows);
+
+    // The steps above in order, FormCreate guarded: a failing statement shows the error dialog and the form
+    // still opens. The last call of every form's constructor.
+    void build();
+
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;

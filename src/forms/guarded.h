@@ -1,10 +1,12 @@
 // Handlers that cannot take the program down: an exception ends the handler and shows the error dialog.
 #pragma once
 
+#include <QAbstractButton>
 #include <QObject>
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <type_traits>
 
 namespace Guard {
@@ -41,4 +43,12 @@ QMetaObject::Connection guardedConnect(Sender *sender, Signal signal, Receiver *
             }
         });
     });
+}
+
+// The buttons' clicks, each to its handler, guarded: connectClicks(this, {{BitBtn1, &TForm18::BitBtn1Click}}).
+template <typename Form>
+void connectClicks(Form *form, std::initializer_list<std::pair<QAbstractButton *, void (Form::*)()>> clicks)
+{
+    for (const auto &[button, handler] : clicks)
+        guardedConnect(button, &QAbstractButton::clicked, form, handler);
 }

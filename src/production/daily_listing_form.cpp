@@ -12,7 +12,6 @@
 #include "production/handover_count.h"
 
 #include <QDateEdit>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -28,12 +27,26 @@ constexpr int kRefreshSeconds = 120;
 } // namespace
 
 TForm24::TForm24(QWidget *parent)
-    : FormBase({.name = "Form24", .titlePanel = "Panel2", .stayOnTop = true, .size = {1280, 760}}, parent)
+    : FormBase({.name = "Form24", .titlePanel = "Panel2", .size = {1280, 760}, .options = OnTop}, parent)
 {
-    buildControls();
-    buildLayout();
-    connectHandlers();
-    Guard::run(this, [this] { FormCreate(); });
+    build();
+}
+
+void TForm24::FormCreate()
+{
+    m_serials.restart();
+    DateTimePicker1->setDate(QDate::currentDate());
+    Edit5->clear();
+    Label4->setVisible(false);
+    Label1->setVisible(false);
+    // Nothing to list until a delivery is chosen.
+    enableEntry(false);
+    Label8->clear();
+    m_countdown = kRefreshSeconds;
+    Timer1->setInterval(1000);
+    Timer1->start();
+    loadPending();
+    loadList();
 }
 
 void TForm24::buildControls()
@@ -111,9 +124,7 @@ void TForm24::buildLayout()
     auto *body = new QHBoxLayout;
     body->addLayout(left, 3);
     body->addLayout(listLayout(), 2);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titlePanel());
-    layout->addLayout(body, 1);
+    stackRows({{body, 1}});
 }
 
 QLayout *TForm24::listLayout()
@@ -137,31 +148,15 @@ QLayout *TForm24::listLayout()
 void TForm24::connectHandlers()
 {
     guardedConnect(Timer1, &QTimer::timeout, this, &TForm24::Timer1Timer);
-    guardedConnect(Button1, &QPushButton::clicked, this, &TForm24::Button1Click);
+    connectClicks(this, {{Button1, &TForm24::Button1Click},
+                         {BitBtn2, &TForm24::BitBtn2Click},
+                         {BitBtn3, &TForm24::BitBtn3Click},
+                         {BitBtn1, &TForm24::BitBtn1Click}});
     guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm24::DBGrid1CellClick);
-    guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm24::BitBtn2Click);
     // Enter in "Kiadható: " (Edit5KeyDown) adds the line as "Rögzít" does.
     guardedConnect(Edit5, &QLineEdit::returnPressed, this, &TForm24::BitBtn2Click);
-    guardedConnect(BitBtn3, &QPushButton::clicked, this, &TForm24::BitBtn3Click);
-    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm24::BitBtn1Click);
-    DBGrid1->installEventFilter(this);
-}
-
-void TForm24::FormCreate()
-{
-    m_serials.restart();
-    DateTimePicker1->setDate(QDate::currentDate());
-    Edit5->clear();
-    Label4->setVisible(false);
-    Label1->setVisible(false);
-    // Nothing to list until a delivery is chosen.
-    enableEntry(false);
-    Label8->clear();
-    m_countdown = kRefreshSeconds;
-    Timer1->setInterval(1000);
-    Timer1->start();
-    loadPending();
-    loadList();
+    // The choice follows the row a key lands on, as it follows a click.
+    guardedConnect(DBGrid1, &DataGrid::keyReleased, this, &TForm24::DBGrid1CellClick);
 }
 
 void TForm24::done(int result)
@@ -209,14 +204,6 @@ void TForm24::Button1Click()
     loadPending();
     Timer1->stop();
     restartCountdown();
-}
-
-bool TForm24::eventFilter(QObject *watched, QEvent *event)
-{
-    // A key moves the selection on its press; the choice follows the row it lands on.
-    if (watched == DBGrid1 && event->type() == QEvent::KeyRelease)
-        Guard::run(this, [this] { DBGrid1CellClick(); });
-    return FormBase::eventFilter(watched, event);
 }
 
 void TForm24::DBGrid1CellClick()

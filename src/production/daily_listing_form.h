@@ -39,16 +39,15 @@ public:
     const SerialNumbers &serialNumbers() const { return m_serials; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void done(int result) override;
 
 private:
-    void buildControls();
+    void buildControls() override;
     void buildListControls();
-    void buildLayout();
+    void buildLayout() override;
     QLayout *listLayout();
-    void connectHandlers();
-    void FormCreate();
+    void connectHandlers() override;
+    void FormCreate() override;
     void loadPending();
     void loadList();
     void restartCountdown();

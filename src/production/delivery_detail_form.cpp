@@ -25,13 +25,11 @@ QString yesNo(const QString &value, const QString &yes, const QString &no)
 TForm27::TForm27(QWidget *parent)
     : FormBase({.name = "Form27",
                 .caption = "Részletes beszállítás adatlap",
-                .stayOnTop = true,
                 .size = {520, 640},
-                .minimizeButton = false},
+                .options = OnTop | CloseOnly},
                parent)
 {
-    buildControls();
-    buildLayout();
+    build();
 }
 
 void TForm27::buildControls()
@@ -98,11 +96,7 @@ void TForm27::buildLayout()
     grid->setColumnStretch(1, 1);
 
     (new QHBoxLayout(Panel1))->addWidget(infected);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(Panel1);
-    layout->addWidget(new QLabel(QStringLiteral("Eddig levágottak: "), this));
-    layout->addWidget(DBGrid1, 1);
+    stackRows({{grid}, {Panel1}, {new QLabel(QStringLiteral("Eddig levágottak: "), this)}, {DBGrid1, 1}});
     setFixedWidth(520);
 }
 

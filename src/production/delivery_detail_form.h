@@ -20,8 +20,8 @@ public:
     void showDelivery(const DataGrid &deliveries);
 
 private:
-    void buildControls();
-    void buildLayout();
+    void buildControls() override;
+    void buildLayout() override;
     QLabel *valueLabel(const char *name);
 
     QLabel *Label2, *Label15, *Label5, *Label6, *Label8, *Label10, *Label25, *Label12, *Label18, *Label17, *Label37,

@@ -64,12 +64,22 @@ QHBoxLayout *row(std::initializer_list<QWidget *> widgets, int spacing = -1)
 } // namespace
 
 TForm10::TForm10(QWidget *parent)
-    : FormBase({.name = "Form10", .titlePanel = "Panel5", .size = {1320, 860}, .minimizeButton = false}, parent)
+    : FormBase({.name = "Form10", .titlePanel = "Panel5", .size = {1320, 860}, .options = CloseOnly}, parent)
 {
-    buildControls();
-    buildLayout();
-    connectHandlers();
-    FormCreate();
+    build();
+}
+
+void TForm10::FormCreate()
+{
+    DateTimePicker1->setDate(QDate::currentDate());
+    DateTimePicker2->setDate(QDate::currentDate());
+    Guard::run(this, [this] {
+        reloadDeliveries();
+        DBGrid2->loadAndFit(SupplierRegisters::list(SupplierRegisters::Register::Own));
+        DBGrid3->loadAndFit(SupplierRegisters::list(SupplierRegisters::Register::Contract));
+    });
+    loadItemLists();
+    Edit1->clear();
 }
 
 TForm10::~TForm10() { releaseOwnedWindows(); }
@@ -224,9 +234,7 @@ void TForm10::buildLayout()
     auto *body = new QHBoxLayout;
     body->addWidget(GroupBox1);
     body->addWidget(right, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titlePanel());
-    layout->addLayout(body, 1);
+    stackRows({{body, 1}});
 }
 
 void TForm10::layoutSupplier(QGridLayout *g, int &r)
@@ -288,8 +296,7 @@ void TForm10::layoutMovementReport(QGridLayout *g, int &r)
 
 void TForm10::connectHandlers()
 {
-    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
-    guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm10::BitBtn2Click);
+    connectClicks(this, {{BitBtn1, &TForm10::BitBtn1Click}, {BitBtn2, &TForm10::BitBtn2Click}});
     guardedConnect(Edit1, &QLineEdit::returnPressed, this, &TForm10::Edit1KeyDown);
     guardedConnect(CheckBox2, &QCheckBox::toggled, this, &TForm10::CheckBox2Click);
     guardedConnect(CheckBox3, &QCheckBox::clicked, this, &TForm10::CheckBox3Click);
@@ -303,19 +310,6 @@ void TForm10::connectHandlers()
                             &TForm10::SpeedButton7Click, &TForm10::SpeedButton8Click};
     for (int i = 0; i < 8; ++i)
         guardedConnect(SpeedButtons.at(i), &QPushButton::clicked, this, pens[i]);
-}
-
-void TForm10::FormCreate()
-{
-    DateTimePicker1->setDate(QDate::currentDate());
-    DateTimePicker2->setDate(QDate::currentDate());
-    Guard::run(this, [this] {
-        reloadDeliveries();
-        DBGrid2->loadAndFit(SupplierRegisters::list(SupplierRegisters::Register::Own));
-        DBGrid3->loadAndFit(SupplierRegisters::list(SupplierRegisters::Register::Contract));
-    });
-    loadItemLists();
-    Edit1->clear();
 }
 
 // Each list is read on its own: a missing file is named in one message, and its drop-down stays empty

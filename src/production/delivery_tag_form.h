@@ -55,17 +55,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildControls();
+    void buildControls() override;
     void buildSupplierControls();
     void buildLoadControls();
     void buildMovementReportControls();
     QPushButton *smallButton(const QString &name, const QString &caption, const QString &accessibleName);
-    void buildLayout();
+    void buildLayout() override;
     void layoutSupplier(QGridLayout *g, int &r);
     void layoutLoad(QGridLayout *g, int &r);
     void layoutMovementReport(QGridLayout *g, int &r);
-    void connectHandlers();
-    void FormCreate();
+    void connectHandlers() override;
+    void FormCreate() override;
     void loadItemLists();
     void reloadDeliveries();
 

@@ -15,16 +15,11 @@
 #include <QVBoxLayout>
 
 TForm41::TForm41(QWidget *parent)
-    : FormBase({.name = "Form41",
-                .caption = "Traces email küldés...",
-                .stayOnTop = true,
-                .size = {760, 380},
-                .minimizeButton = false},
-               parent)
+    : FormBase(
+          {.name = "Form41", .caption = "Traces email küldés...", .size = {760, 380}, .options = OnTop | CloseOnly},
+          parent)
 {
-    buildControls();
-    buildLayout();
-    connectHandlers();
+    build();
 }
 
 void TForm41::buildControls()
@@ -68,8 +63,7 @@ void TForm41::buildLayout()
 
 void TForm41::connectHandlers()
 {
-    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm41::BitBtn1Click);
-    guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm41::BitBtn2Click);
+    connectClicks(this, {{BitBtn1, &TForm41::BitBtn1Click}, {BitBtn2, &TForm41::BitBtn2Click}});
     guardedConnect(this, &FormBase::userActivated, this, &TForm41::FormActivate);
 }
 

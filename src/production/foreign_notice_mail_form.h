@@ -29,9 +29,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildControls();
-    void buildLayout();
-    void connectHandlers();
+    void buildControls() override;
+    void buildLayout() override;
+    void connectHandlers() override;
     void FormActivate();
 
     LabeledEdit *LabeledEdit1;

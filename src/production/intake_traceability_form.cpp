@@ -5,7 +5,7 @@
 #include <QLabel>
 
 TForm22::TForm22(QWidget *parent)
-    : TraceabilityForm({.name = "Form22", .titlePanel = "BGRAPanel1", .stayOnTop = true, .size = {1180, 800}}, parent)
+    : TraceabilityForm({.name = "Form22", .titlePanel = "BGRAPanel1", .size = {1180, 800}, .options = OnTop}, parent)
 {
     // A gradient from white to black behind the title.
     titlePanel()->setStyleSheet(

@@ -16,15 +16,11 @@ TForm35::TForm35(QWidget *parent)
     : FormBase({.name = "Form35",
                 .caption = "Szállítmány súlyok rögzítése",
                 .titlePanel = "Panel3",
-                .stayOnTop = true,
                 .size = {820, 640},
-                .fixedSize = true,
-                .minimizeButton = false},
+                .options = OnTop | FixedSize | CloseOnly},
                parent)
 {
-    buildControls();
-    buildLayout();
-    connectHandlers();
+    build();
 }
 
 void TForm35::buildControls()
@@ -71,10 +67,7 @@ void TForm35::buildLayout()
     fields->addWidget(Button1, 2, 2, Qt::AlignBottom);
     for (int column = 0; column < 3; ++column)
         fields->setColumnStretch(column, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titlePanel());
-    layout->addLayout(fields);
-    layout->addWidget(gridPanel, 1);
+    stackRows({{fields}, {gridPanel, 1}});
 }
 
 void TForm35::connectHandlers()

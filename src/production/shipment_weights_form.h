@@ -21,9 +21,9 @@ public:
     void Button1Click();
 
 private:
-    void buildControls();
-    void buildLayout();
-    void connectHandlers();
+    void buildControls() override;
+    void buildLayout() override;
+    void connectHandlers() override;
     void FormActivate();
     void emptyEdits();
 

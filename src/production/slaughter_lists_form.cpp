@@ -43,12 +43,25 @@ void stack(QGroupBox *box, std::initializer_list<QWidget *> widgets)
 } // namespace
 
 TForm18::TForm18(QWidget *parent)
-    : FormBase({.name = "Form18", .titlePanel = "Panel4", .stayOnTop = true, .size = {1180, 760}}, parent)
+    : FormBase({.name = "Form18", .titlePanel = "Panel4", .size = {1180, 760}, .options = OnTop}, parent)
 {
-    buildControls();
-    buildLayout();
-    connectHandlers();
-    FormCreate();
+    build();
+}
+
+void TForm18::FormCreate()
+{
+    const QString year = QString::number(QDate::currentDate().year());
+    ComboBox1->setCurrentText(year);
+    ComboBox2->setCurrentText(year);
+    DateTimePicker1->setDate(QDate::currentDate());
+    CheckBox1->setChecked(false);
+    CheckBox2->setChecked(false);
+    Label1->setVisible(false);
+    // Every place of the month is a required digit; "_" marks an empty one.
+    MaskEdit1->setInputMask(QStringLiteral("9999-99;_"));
+    MaskEdit1->clear();
+    for (QPushButton *print : {BitBtn4, BitBtn5, BitBtn6, Button2})
+        print->setVisible(false);
 }
 
 void TForm18::buildControls()
@@ -108,39 +121,20 @@ void TForm18::buildLayout()
     totalSide->addWidget(SpeedButton1);
     groups->addLayout(totalSide, 1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titlePanel());
-    layout->addWidget(GroupBox1);
-    layout->addWidget(DBGrid1, 1);
+    stackRows({{GroupBox1}, {DBGrid1, 1}});
 }
 
 void TForm18::connectHandlers()
 {
-    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm18::BitBtn1Click);
-    guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm18::BitBtn2Click);
-    guardedConnect(BitBtn3, &QPushButton::clicked, this, &TForm18::BitBtn3Click);
-    guardedConnect(Button1, &QPushButton::clicked, this, &TForm18::Button1Click);
-    guardedConnect(BitBtn4, &QPushButton::clicked, this, &TForm18::BitBtn4Click);
-    guardedConnect(BitBtn5, &QPushButton::clicked, this, &TForm18::BitBtn5Click);
-    guardedConnect(BitBtn6, &QPushButton::clicked, this, &TForm18::BitBtn6Click);
-    guardedConnect(Button2, &QPushButton::clicked, this, &TForm18::Button2Click);
-    guardedConnect(SpeedButton1, &QPushButton::clicked, this, &TForm18::SpeedButton1Click);
-}
-
-void TForm18::FormCreate()
-{
-    const QString year = QString::number(QDate::currentDate().year());
-    ComboBox1->setCurrentText(year);
-    ComboBox2->setCurrentText(year);
-    DateTimePicker1->setDate(QDate::currentDate());
-    CheckBox1->setChecked(false);
-    CheckBox2->setChecked(false);
-    Label1->setVisible(false);
-    // Every place of the month is a required digit; "_" marks an empty one.
-    MaskEdit1->setInputMask(QStringLiteral("9999-99;_"));
-    MaskEdit1->clear();
-    for (QPushButton *print : {BitBtn4, BitBtn5, BitBtn6, Button2})
-        print->setVisible(false);
+    connectClicks(this, {{BitBtn1, &TForm18::BitBtn1Click},
+                         {BitBtn2, &TForm18::BitBtn2Click},
+                         {BitBtn3, &TForm18::BitBtn3Click},
+                         {Button1, &TForm18::Button1Click},
+                         {BitBtn4, &TForm18::BitBtn4Click},
+                         {BitBtn5, &TForm18::BitBtn5Click},
+                         {BitBtn6, &TForm18::BitBtn6Click},
+                         {Button2, &TForm18::Button2Click},
+                         {SpeedButton1, &TForm18::SpeedButton1Click}});
 }
 
 void TForm18::search(List list, const QString &pattern, QPushButton *print)

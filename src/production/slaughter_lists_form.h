@@ -38,10 +38,10 @@ public:
     void SpeedButton1Click();
 
 private:
-    void buildControls();
-    void buildLayout();
-    void connectHandlers();
-    void FormCreate();
+    void buildControls() override;
+    void buildLayout() override;
+    void connectHandlers() override;
+    void FormCreate() override;
     // Shows the list and the period's total; only the searched group's "Nyomtat" is shown, so one group
     // never prints another group's rows.
     void search(SlaughterListsData::List list, const QString &pattern, QPushButton *print);

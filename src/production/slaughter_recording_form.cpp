@@ -13,18 +13,29 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 TForm16::TForm16(QWidget *parent)
-    : FormBase({.name = "Form16", .titlePanel = "Panel4", .stayOnTop = true, .size = {1180, 720}}, parent)
+    : FormBase({.name = "Form16", .titlePanel = "Panel4", .size = {1180, 720}, .options = OnTop}, parent)
 {
-    buildControls();
-    buildLayout();
-    connectHandlers();
-    Guard::run(this, [this] { FormCreate(); });
+    build();
+}
+
+void TForm16::FormCreate()
+{
+    DateTimePicker1->setDate(QDate::currentDate());
+    m_serials.restart();
+    enableEntry(false);
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit2, Edit1, LabeledEdit1, LabeledEdit2, LabeledEdit5,
+                                                           LabeledEdit6, LabeledEdit8, LabeledEdit9})
+        e->clear();
+    Label4->setText(QStringLiteral("nev"));
+    Label4->setVisible(false);
+    m_dailyCount = 0;
+    Label3->setText(QStringLiteral("0"));
+    loadPending();
 }
 
 void TForm16::buildControls()
@@ -128,32 +139,14 @@ void TForm16::buildLayout()
     auto *grids = new QHBoxLayout;
     grids->addWidget(DBGrid1, 3);
     grids->addWidget(DBGrid2, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titlePanel());
-    layout->addWidget(GroupBox1);
-    layout->addLayout(grids, 1);
+    stackRows({{GroupBox1}, {grids, 1}});
 }
 
 void TForm16::connectHandlers()
 {
     guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm16::DBGrid1CellClick);
     guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm16::BitBtn1Click);
-    DBGrid1->installEventFilter(this);
-}
-
-void TForm16::FormCreate()
-{
-    DateTimePicker1->setDate(QDate::currentDate());
-    m_serials.restart();
-    enableEntry(false);
-    for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit2, Edit1, LabeledEdit1, LabeledEdit2, LabeledEdit5,
-                                                           LabeledEdit6, LabeledEdit8, LabeledEdit9})
-        e->clear();
-    Label4->setText(QStringLiteral("nev"));
-    Label4->setVisible(false);
-    m_dailyCount = 0;
-    Label3->setText(QStringLiteral("0"));
-    loadPending();
+    guardedConnect(DBGrid1, &DataGrid::keyReleased, this, &TForm16::DBGrid1KeyUp);
 }
 
 void TForm16::enableEntry(bool on)
@@ -164,13 +157,6 @@ void TForm16::enableEntry(bool on)
 }
 
 void TForm16::loadPending() { DBGrid1->loadAndFit(Deliveries::pending()); }
-
-bool TForm16::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == DBGrid1 && event->type() == QEvent::KeyRelease)
-        Guard::run(this, [this] { DBGrid1KeyUp(); });
-    return FormBase::eventFilter(watched, event);
-}
 
 void TForm16::showChosenDelivery()
 {

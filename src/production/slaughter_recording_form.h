@@ -32,15 +32,12 @@ public:
 
     const SerialNumbers &serialNumbers() const { return m_serials; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void buildControls();
+    void buildControls() override;
     void buildEntryControls();
-    void buildLayout();
-    void connectHandlers();
-    void FormCreate();
+    void buildLayout() override;
+    void connectHandlers() override;
+    void FormCreate() override;
     QList<LabeledEdit *> deliveryFields() const; // the chosen delivery's read-only fields
     void loadPending();
     // "Rögzít", "Kiadható:" and "Szállás száma:" together.

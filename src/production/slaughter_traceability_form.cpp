@@ -8,8 +8,8 @@ TForm23::TForm23(QWidget *parent)
                         .caption = "Nyomonkövetés - vágásra adás",
                         .titlePanel = "Panel1",
                         .title = " -= Nyomonkövetés - vágásra adás =- ",
-                        .stayOnTop = true,
-                        .size = {1180, 800}},
+                        .size = {1180, 800},
+                        .options = OnTop},
                        parent)
 {}
 

@@ -8,7 +8,6 @@
 #include "production/deliveries.h"
 #include "production/slaughter_tracking_data.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,14 +15,13 @@
 #include <QPushButton>
 
 TForm17::TForm17(QWidget *parent)
-    : FormBase({.name = "Form17", .titlePanel = "Panel2", .stayOnTop = true, .size = {1180, 760}}, parent)
+    : FormBase({.name = "Form17", .titlePanel = "Panel2", .size = {1180, 760}, .options = OnTop}, parent)
 {
-    buildControls();
-    buildLayout();
-    connectHandlers();
-    // Opening shows what "Töröl" shows: every delivery, no totals, empty searches.
-    Guard::run(this, [this] { BitBtn4Click(); });
+    build();
 }
+
+// Opening shows what "Töröl" shows: every delivery, no totals, empty searches.
+void TForm17::FormCreate() { BitBtn4Click(); }
 
 void TForm17::buildControls()
 {
@@ -77,28 +75,18 @@ void TForm17::buildLayout()
     details->addWidget(DBGrid2, 1);
     details->addLayout(side);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titlePanel());
-    layout->addWidget(GroupBox1, 1);
-    layout->addWidget(DBGrid1, 1);
+    stackRows({{GroupBox1, 1}, {DBGrid1, 1}});
 }
 
 void TForm17::connectHandlers()
 {
     guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm17::DBGrid1CellClick);
-    guardedConnect(BitBtn3, &QPushButton::clicked, this, &TForm17::BitBtn3Click);
-    guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm17::BitBtn2Click);
-    guardedConnect(BitBtn4, &QPushButton::clicked, this, &TForm17::BitBtn4Click);
-    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm17::BitBtn1Click);
-    DBGrid1->installEventFilter(this);
-}
-
-bool TForm17::eventFilter(QObject *watched, QEvent *event)
-{
-    // A key moves the selection on its press; the choice follows the row it lands on.
-    if (watched == DBGrid1 && event->type() == QEvent::KeyRelease)
-        Guard::run(this, [this] { DBGrid1CellClick(); });
-    return FormBase::eventFilter(watched, event);
+    connectClicks(this, {{BitBtn3, &TForm17::BitBtn3Click},
+                         {BitBtn2, &TForm17::BitBtn2Click},
+                         {BitBtn4, &TForm17::BitBtn4Click},
+                         {BitBtn1, &TForm17::BitBtn1Click}});
+    // The choice follows the row a key lands on, as it follows a click.
+    guardedConnect(DBGrid1, &DataGrid::keyReleased, this, &TForm17::DBGrid1CellClick);
 }
 
 void TForm17::DBGrid1CellClick()

@@ -24,13 +24,11 @@ public:
     void BitBtn4Click(); // "Töröl": every delivery again, searches and totals cleared
     void BitBtn1Click(); // "Nyomtat": the last chosen delivery's sheet ("vagas.lrf")
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void buildControls();
-    void buildLayout();
-    void connectHandlers();
+    void buildControls() override;
+    void buildLayout() override;
+    void connectHandlers() override;
+    void FormCreate() override;
 
     QGroupBox *GroupBox1;
     DataGrid *DBGrid2;

@@ -61,20 +61,18 @@ const QStringList &counties()
 } // namespace
 
 TForm20::TForm20(QWidget *parent)
-    : FormBase({.name = "Form20",
-                .caption = "Karbantartás",
-                .titlePanel = "Panel2",
-                .stayOnTop = true,
-                .minimizeButton = false},
+    : FormBase({.name = "Form20", .caption = "Karbantartás", .titlePanel = "Panel2", .options = OnTop | CloseOnly},
                parent)
 {
-    buildControls();
-    buildLayout();
-    connectHandlers();
-    // Created at start-up: the registers are read now only when the database is already there; every
-    // showing reads them again anyway.
+    build();
+}
+
+// Created at start-up: the registers are read now only when the database is already there; every showing
+// reads them again anyway.
+void TForm20::FormCreate()
+{
     if (Database::connection().isOpen())
-        Guard::run(this, [this] { FormActivate(); });
+        FormActivate();
 }
 
 void TForm20::buildControls()
@@ -92,20 +90,16 @@ void TForm20::buildLayout()
     auto *halves = new QHBoxLayout(GroupBox1);
     halves->addWidget(GroupBox2);
     halves->addWidget(GroupBox3);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titlePanel());
-    layout->addWidget(GroupBox1, 1);
-    layout->addWidget(Panel1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    stackRows({{GroupBox1, 1}, {Panel1}})->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TForm20::connectHandlers()
 {
-    guardedConnect(Button1, &QPushButton::clicked, this, &TForm20::Button1Click);
-    guardedConnect(Button2, &QPushButton::clicked, this, &TForm20::Button2Click);
-    guardedConnect(Button3, &QPushButton::clicked, this, &TForm20::Button3Click);
-    guardedConnect(Button4, &QPushButton::clicked, this, &TForm20::Button4Click);
-    guardedConnect(Button5, &QPushButton::clicked, this, &TForm20::Button5Click);
+    connectClicks(this, {{Button1, &TForm20::Button1Click},
+                         {Button2, &TForm20::Button2Click},
+                         {Button3, &TForm20::Button3Click},
+                         {Button4, &TForm20::Button4Click},
+                         {Button5, &TForm20::Button5Click}});
     guardedConnect(this, &FormBase::userActivated, this, &TForm20::FormActivate);
     connect(&Session::current(), &Session::changed, this,
             [this](const QString &level) { showImportPanel(level == QLatin1String("0")); });

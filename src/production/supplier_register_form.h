@@ -36,9 +36,10 @@ public:
     void Button5Click();
 
 private:
-    void buildControls();
-    void buildLayout();
-    void connectHandlers();
+    void buildControls() override;
+    void buildLayout() override;
+    void connectHandlers() override;
+    void FormCreate() override;
     void buildRegisterHalf(int number, const QString &title, QGroupBox *&box, std::array<LabeledEdit **, 3> edits,
                            QLabel *&label, QComboBox *&county, QPushButton *&add, DataGrid *&grid);
     void buildImportPanel();

@@ -12,12 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TraceabilityForm::TraceabilityForm(const FormShape &shape, QWidget *parent) : FormBase(shape, parent)
-{
-    buildControls();
-    buildLayout();
-    connectHandlers();
-}
+TraceabilityForm::TraceabilityForm(const Shape &shape, QWidget *parent) : FormBase(shape, parent) { build(); }
 
 void TraceabilityForm::buildControls()
 {
@@ -49,17 +44,14 @@ void TraceabilityForm::buildLayout()
     auto *body = new QHBoxLayout;
     body->addWidget(frPreview1, 1);
     body->addLayout(side);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titlePanel());
-    layout->addLayout(body, 1);
+    stackRows({{body, 1}});
 }
 
 void TraceabilityForm::connectHandlers()
 {
-    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TraceabilityForm::BitBtn1Click);
+    connectClicks(this, {{BitBtn1, &TraceabilityForm::BitBtn1Click}, {BitBtn2, &TraceabilityForm::BitBtn2Click}});
     // Enter in "Időszak:" (Edit1KeyDown) searches as "Keres" does.
     guardedConnect(Edit1, &QLineEdit::returnPressed, this, &TraceabilityForm::BitBtn1Click);
-    guardedConnect(BitBtn2, &QPushButton::clicked, this, &TraceabilityForm::BitBtn2Click);
     connect(this, &FormBase::userActivated, this, &TraceabilityForm::FormActivate);
 }
 

@@ -22,7 +22,7 @@ public:
     const ReportRows &reportRows() const { return m_rows; }
 
 protected:
-    TraceabilityForm(const FormShape &shape, QWidget *parent);
+    TraceabilityForm(const Shape &shape, QWidget *parent);
 
     // The period's rows ("YYYY", "YYYY-MM" or "YYYY-MM-DD" as typed).
     virtual Sql rows(const QString &period) = 0;
@@ -31,9 +31,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildControls();
-    void buildLayout();
-    void connectHandlers();
+    void buildControls() override;
+    void buildLayout() override;
+    void connectHandlers() override;
     void FormActivate();
 
     ReportPreview *frPreview1;

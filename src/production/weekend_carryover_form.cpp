@@ -16,12 +16,16 @@
 #include <QPushButton>
 
 TForm30::TForm30(QWidget *parent)
-    : FormBase({.name = "Form30", .titlePanel = "Panel3", .stayOnTop = true, .size = {1100, 720}}, parent)
+    : FormBase({.name = "Form30", .titlePanel = "Panel3", .size = {1100, 720}, .options = OnTop}, parent)
 {
-    buildControls();
-    buildLayout();
-    connectHandlers();
-    Guard::run(this, [this] { FormCreate(); });
+    build();
+}
+
+void TForm30::FormCreate()
+{
+    clearFields();
+    DBGrid1->loadAndFit(Deliveries::pending());
+    loadList();
 }
 
 void TForm30::buildControls()
@@ -80,25 +84,15 @@ void TForm30::buildLayout()
     groupLayout->addLayout(left);
     groupLayout->addWidget(GroupBox2, 1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titlePanel());
-    layout->addWidget(GroupBox1, 1);
-    layout->addWidget(DBGrid1, 1);
+    stackRows({{GroupBox1, 1}, {DBGrid1, 1}});
 }
 
 void TForm30::connectHandlers()
 {
     guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm30::DBGrid1CellClick);
-    guardedConnect(BitBtn1, &QPushButton::clicked, this, &TForm30::BitBtn1Click);
-    guardedConnect(Button1, &QPushButton::clicked, this, &TForm30::Button1Click);
-    guardedConnect(Button2, &QPushButton::clicked, this, &TForm30::Button2Click);
-}
-
-void TForm30::FormCreate()
-{
-    clearFields();
-    DBGrid1->loadAndFit(Deliveries::pending());
-    loadList();
+    connectClicks(
+        this,
+        {{BitBtn1, &TForm30::BitBtn1Click}, {Button1, &TForm30::Button1Click}, {Button2, &TForm30::Button2Click}});
 }
 
 void TForm30::clearFields()

@@ -25,10 +25,10 @@ public:
     void Button2Click();     // "Nyomtat": the list ("hetvege.lrf")
 
 private:
-    void buildControls();
-    void buildLayout();
-    void connectHandlers();
-    void FormCreate();
+    void buildControls() override;
+    void buildLayout() override;
+    void connectHandlers() override;
+    void FormCreate() override;
     void loadList();
     void clearFields();
 
