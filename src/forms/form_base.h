@@ -64,6 +64,10 @@ protected:
     virtual void buildLayout() {}
     virtual void connectHandlers() {}
     virtual void FormCreate() {}
+    // The steps above in order, FormCreate guarded: a failing statement shows the error dialog and the form
+    // still opens. The last call of every form's constructor.
+    void build();
+
     // The form's own layout: the title panel (where the form has one), then each row top to bottom with its
     // stretch: stackRows({{GroupBox1}, {DBGrid1, 1}}).
     struct Row
@@ -75,10 +79,6 @@ protected:
         int stretch;
     };
     QVBoxLayout *stackRows(std::initializer_list<Row> rows);
-
-    // The steps above in order, FormCreate guarded: a failing statement shows the error dialog and the form
-    // still opens. The last call of every form's constructor.
-    void build();
 
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
