@@ -8,11 +8,13 @@
 #include "app/ribbon.h"
 #include "app/ribbon_layout.h"
 #include "core/database.h"
+#include "core/schema_migrator.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/user_rights.h"
 #include "core/version.h"
 #include "forms/guarded.h"
+#include "forms/message_box.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -209,8 +211,40 @@ void TForm1::FormCreate()
     Calendar1->setSelectedDate(QDate::currentDate());
     Guard::run(this, [this] {
         Database::open(Database::fromSettings());
-        m_connected = true;
+        m_connected = schemaIsUsable();
     });
+}
+
+// A database without the program's tables, or one a step behind the program, is not worked on: one message
+// tells the administrator what to do, and the login stays closed. A database ahead of the program is
+// worked on after a warning.
+bool TForm1::schemaIsUsable()
+{
+    const QString migrate = QStringLiteral("vezerlopult --migrate DB_FOLDER --user ADMIN");
+    const SchemaMigrator::Standing standing = SchemaMigrator::standing(Database::connection());
+    switch (standing.kind) {
+    case SchemaMigrator::Standing::Kind::Ready:
+        return true;
+    case SchemaMigrator::Standing::Kind::Newer:
+        MessageBox::show(this, QStringLiteral("A program régebbi, mint az adatbázis: az adatbázist a program egy "
+                                              "újabb változata frissítette. Kérje a rendszergazdától a program "
+                                              "újabb változatának telepítését."));
+        return true;
+    case SchemaMigrator::Standing::Kind::Empty:
+        MessageBox::error(this, QStringLiteral("Az adatbázisban nincsenek meg a program táblái. A rendszergazda "
+                                               "hozza létre őket: %1 (lásd a README-t). Addig nem lehet "
+                                               "bejelentkezni.")
+                                    .arg(migrate));
+        break;
+    case SchemaMigrator::Standing::Kind::Older:
+        MessageBox::error(this, QStringLiteral("Az adatbázis régebbi, mint a program; hiányzó frissítés: %1. A "
+                                               "rendszergazda frissítse: %2 (lásd a README-t). Addig nem lehet "
+                                               "bejelentkezni.")
+                                    .arg(standing.missing.join(QStringLiteral(", ")), migrate));
+        break;
+    }
+    Database::close();
+    return false;
 }
 
 void TForm1::logIn(const QString &level, const QString &user)

@@ -21,8 +21,8 @@ class TForm1 : public QMainWindow
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // False when start-up could not reach the database (the error was shown; the rest of start-up did
-    // not run).
+    // False when start-up could not reach the database, or found it without the program's tables or a
+    // step behind the program (the error was shown; the rest of start-up did not run).
     bool connected() const { return m_connected; }
     int lastAnnouncedMessageId() const { return m_lastAnnouncedMessageId; }
 
@@ -61,6 +61,7 @@ private:
     QFrame *rightPanel(const char *name, QWidget *content);
     void connectHandlers();
     void FormCreate();
+    bool schemaIsUsable();
     void buildStatusBar();
     void buildTray();
     void buildHiddenControls();

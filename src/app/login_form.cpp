@@ -1,6 +1,8 @@
 #include "app/login_form.h"
 
 #include "app/control_panel_form.h"
+#include "core/app_error.h"
+#include "core/database.h"
 #include "core/passwords.h"
 #include "core/settings.h"
 #include "core/sql.h"
@@ -20,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -61,17 +64,28 @@ TForm21::TForm21(QWidget *parent)
     build();
 }
 
-void TForm21::FormCreate()
+void TForm21::FormCreate() { fillUsers(); }
+
+// The users' names. Filling the list picks nobody: no user's row or photo is read before a name is picked.
+// When the control panel could not work on the database it has said why; the list then stays empty without
+// a second message and is asked for again every few seconds, so it fills by itself once the database is
+// back.
+void TForm21::fillUsers()
 {
-    // Filling the list picks nobody: no user's row or photo is read before the user picks a name.
     const QSignalBlocker quiet(DBLookupComboBox1);
-    Guard::run(this, [this] {
+    try {
         Sql q(QStringLiteral("SELECT user  FROM login ORDER BY user ASC "));
         q.exec();
         while (q.next())
             DBLookupComboBox1->addItem(q.text(QStringLiteral("user")));
         DBLookupComboBox1->setCurrentIndex(-1);
-    });
+        m_usersAgain->stop();
+    } catch (const AppError &e) {
+        if (Form1 && Form1->connected())
+            MessageBox::error(this, e.text());
+        else if (Database::connection().isValid())
+            m_usersAgain->start();
+    }
 }
 
 void TForm21::buildControls()
@@ -128,6 +142,10 @@ void TForm21::buildLayout()
 
 void TForm21::connectHandlers()
 {
+    m_usersAgain = new QTimer(this);
+    m_usersAgain->setInterval(5000);
+    m_usersAgain->setSingleShot(true);
+    connect(m_usersAgain, &QTimer::timeout, this, &TForm21::fillUsers);
     guardedConnect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this, &TForm21::DBLookupComboBox1Change);
     guardedConnect(BitBtn7, &QPushButton::clicked, this, &TForm21::BitBtn7Click);
     Edit2->installEventFilter(this);

@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 class TForm21 : public FormBase
 {
@@ -29,6 +30,7 @@ private:
     void buildLayout() override;
     void connectHandlers() override;
     void FormCreate() override;
+    void fillUsers();
     void DBLookupComboBox1Change();
     void showPhoto(const QString &user);
     void upgradeToHash(const QByteArray &typed);
@@ -47,6 +49,7 @@ private:
     QString m_user;
     QString m_password;
     QString m_level;
+    QTimer *m_usersAgain; // asks for the names again while the database is away
 };
 
 inline QPointer<TForm21> Form21;

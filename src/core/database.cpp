@@ -4,7 +4,9 @@
 #include "core/app_paths.h"
 #include "core/text_values.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -61,15 +63,32 @@ QSqlDatabase configure(const ConnectionParams &p, const QString &name)
     db.setUserName(p.user);
     db.setPassword(p.password);
     db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
-    if (!db.open()) {
-        const QString detail = db.lastError().text();
-        db.setPassword(QString());
+    if (!db.open())
         throw AppError(QStringLiteral("Nem sikerült kapcsolódni az adatbázishoz (%1:%2, %3).")
                            .arg(p.host, QString::number(port), p.database),
-                       detail);
-    }
+                       db.lastError().text());
     Database::applySessionSettings(db);
     return db;
+}
+
+// How long a failed reopen keeps further attempts from trying the server again.
+constexpr int kRetryPauseMs = 2000;
+
+// Per connection name of this thread (a connection belongs to the thread that made it): when the server may
+// be tried again.
+QHash<QString, QDeadlineTimer> &retryPauses()
+{
+    thread_local QHash<QString, QDeadlineTimer> pauses;
+    return pauses;
+}
+
+// Client errors that mean the server was not reached at all: no answer at the address, a refused or
+// broken connection, an unknown host.
+bool isUnreachable(const QSqlError &error)
+{
+    static const QStringList codes{QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2005"),
+                                   QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055")};
+    return codes.contains(error.nativeErrorCode());
 }
 
 ConnectionParams &openedWith()
@@ -99,6 +118,14 @@ QSqlDatabase connection()
     return QSqlDatabase::database(kSharedName, false);
 }
 
+void close()
+{
+    if (!QSqlDatabase::contains(kSharedName))
+        return;
+    QSqlDatabase::database(kSharedName, false).close();
+    QSqlDatabase::removeDatabase(kSharedName);
+}
+
 ConnectionParams sharedParams() { return openedWith(); }
 
 void applySessionSettings(QSqlDatabase &db)
@@ -108,6 +135,48 @@ void applySessionSettings(QSqlDatabase &db)
         if (!q.exec(statement))
             throw AppError(QStringLiteral("Az adatbázis munkamenet beállítása nem sikerült."), q.lastError().text());
     }
+}
+
+void ensureOpen(QSqlDatabase &db)
+{
+    if (db.isOpen())
+        return;
+    QDeadlineTimer &pause = retryPauses()[db.connectionName()];
+    if (!pause.hasExpired())
+        throw unreachable(QStringLiteral("Az előző próbálkozás nem ért célba; újabb próbálkozás néhány másodperc "
+                                         "múlva."));
+    if (!db.open()) {
+        pause.setRemainingTime(kRetryPauseMs);
+        const QSqlError error = db.lastError();
+        if (isUnreachable(error))
+            throw unreachable(error.text());
+        throw AppError(QStringLiteral("Nem sikerült kapcsolódni az adatbázishoz (%1:%2, %3).")
+                           .arg(db.hostName(), QString::number(db.port()), db.databaseName()),
+                       error.text());
+    }
+    pause = QDeadlineTimer();
+    applySessionSettings(db);
+}
+
+void reopen(QSqlDatabase &db)
+{
+    db.close();
+    ensureOpen(db);
+}
+
+bool isConnectionLost(const QSqlError &error)
+{
+    // 1927: the session was killed on the server; 4031: disconnected by the server after inactivity.
+    return isUnreachable(error) || error.nativeErrorCode() == QLatin1String("1927") ||
+           error.nativeErrorCode() == QLatin1String("4031");
+}
+
+AppError unreachable(const QString &detail)
+{
+    return AppError(QStringLiteral("Az adatbázis-kiszolgáló nem érhető el (leállt, vagy megszakadt a hálózati "
+                                   "kapcsolat). Próbálja újra egy kis idő múlva; ha nem múlik el, szóljon a "
+                                   "rendszergazdának."),
+                    detail);
 }
 
 } // namespace Database

@@ -1,9 +1,11 @@
 // The program's one database connection (the control panel's ZCon) and its session settings.
 #pragma once
 
+#include "core/app_error.h"
 #include "core/settings.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 namespace Database {
@@ -23,10 +25,28 @@ QSqlDatabase openNamed(const ConnectionParams &params, const QString &name);
 // The shared connection (closed if open() failed or never ran).
 QSqlDatabase connection();
 
+// Closes and forgets the shared connection, for a database the program must not work on: every statement
+// then says there is no connection, and none tries to reopen it.
+void close();
+
 // What the shared connection was last opened with, for a further connection to the same database.
 ConnectionParams sharedParams();
 
 // Re-applies the session settings after the client library reconnected.
 void applySessionSettings(QSqlDatabase &db);
+
+// The way back after an outage, for every connection of the calling thread: a closed connection (the server
+// dropped it, or an earlier attempt to reopen it failed) is opened again with its own settings. A failed
+// attempt throws the "unreachable" AppError and starts a short pause during which further attempts fail at
+// once, so a dead server does not cost every click a connect timeout; the first attempt after the pause
+// tries the server again.
+void ensureOpen(QSqlDatabase &db);
+// A connection the server dropped: closed, then opened again as ensureOpen does.
+void reopen(QSqlDatabase &db);
+
+// Whether the client lost its server: a restart, a network failure, a session killed on the server.
+bool isConnectionLost(const QSqlError &error);
+// The error of a server that cannot be reached, with the client's own text.
+AppError unreachable(const QString &detail);
 
 } // namespace Database

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -93,6 +94,46 @@ QStringList migrate(const QString &dbDir, QSqlDatabase db)
     // A script may have changed the session (SET NAMES); the connection goes on as the program's own.
     Database::applySessionSettings(db);
     return done;
+}
+
+const QString &ownSteps()
+{
+    static const QString dir = QStringLiteral(":/db");
+    return dir;
+}
+
+Standing standing(QSqlDatabase db, const QString &dbDir)
+{
+    const auto tableExists = [&db](const char *table) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() AND "
+                                 "table_name = ?"));
+        q.addBindValue(QString::fromLatin1(table));
+        if (!q.exec() || !q.next())
+            throw AppError(QStringLiteral("Az adatbázis táblái nem olvashatók."), q.lastError().text());
+        return q.value(0).toInt() > 0;
+    };
+    const bool versioned = tableExists("schema_version");
+    if (!versioned && !tableExists("login"))
+        return {Standing::Kind::Empty};
+    QSet<int> applied;
+    if (versioned) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT version FROM schema_version")))
+            throw AppError(QStringLiteral("Az adatbázis verziója nem olvasható."), q.lastError().text());
+        while (q.next())
+            applied.insert(q.value(0).toInt());
+    }
+    const QList<Step> known = steps(dbDir);
+    Standing result{Standing::Kind::Ready};
+    for (const Step &step : known)
+        if (!applied.contains(step.version))
+            result.missing << step.name;
+    if (!result.missing.isEmpty())
+        result.kind = Standing::Kind::Older;
+    else if (!applied.isEmpty() && *std::max_element(applied.begin(), applied.end()) > known.last().version)
+        result.kind = Standing::Kind::Newer;
+    return result;
 }
 
 QStringList splitStatements(const QString &script)

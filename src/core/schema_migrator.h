@@ -22,6 +22,23 @@ QList<Step> steps(const QString &dbDir);
 // A failing statement stops the run with AppError; steps before it stay recorded.
 QStringList migrate(const QString &dbDir, QSqlDatabase db);
 
+// The steps the program was built with, compiled in (the repository's db/ folder).
+const QString &ownSteps();
+
+// Where a database stands against the program's steps.
+struct Standing
+{
+    enum class Kind {
+        Ready, // every step applied, none unknown
+        Empty, // none of the program's tables
+        Older, // steps missing (names in missing)
+        Newer, // steps applied that the program does not know: the program is older than the database
+    };
+    Kind kind;
+    QStringList missing = {};
+};
+Standing standing(QSqlDatabase db, const QString &dbDir = ownSteps());
+
 // The statements of an SQL script, split at ";" outside quotes and comments.
 QStringList splitStatements(const QString &script);
 

@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 #include "core/database.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -17,28 +18,52 @@ bool isRead(const QString &statement)
     return head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("SHOW"));
 }
 
-AppError failure(const QString &statement, const QSqlError &error)
+QString detailOf(const QSqlError &error)
 {
-    const QString sentence = isRead(statement) ? QStringLiteral("Az adatok lekérdezése nem sikerült.")
-                                               : QStringLiteral("Az adatbázis nem fogadta el a módosítást, "
-                                                                "semmi sem került mentésre ebből a lépésből.");
     QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     if (!error.nativeErrorCode().isEmpty())
         detail += QStringLiteral(" (%1)").arg(error.nativeErrorCode());
-    return AppError(sentence, detail);
+    return detail;
 }
 
-// The client reports a connection the server dropped (idle for hours) as one of these.
-bool connectionLost(const QSqlError &error)
+AppError failure(const QString &statement, const QSqlError &error)
 {
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String("2006") || code == QLatin1String("2013");
+    return AppError(isRead(statement) ? QStringLiteral("Az adatok lekérdezése nem sikerült.")
+                                      : QStringLiteral("Az adatbázis nem fogadta el a módosítást, semmi sem került "
+                                                       "mentésre ebből a lépésből."),
+                    detailOf(error), error.nativeErrorCode());
+}
+
+AppError lostInTransaction(const QString &detail)
+{
+    return AppError(QStringLiteral("A kapcsolat megszakadt az adatbázissal, ebből a lépésből semmi sem került "
+                                   "mentésre. Próbálja újra."),
+                    detail);
+}
+
+// A change sent alone whose answer never came: the server may or may not have made it.
+AppError lostDuringChange(const QString &detail)
+{
+    return AppError(QStringLiteral("A kapcsolat megszakadt az adatbázissal a mentés közben, ezért nem biztos, "
+                                   "hogy a módosítás mentésre került. Nézze meg, mielőtt újra rögzíti."),
+                    detail);
+}
+
+// The transactions open on this thread's connections, by connection name (a connection belongs to the thread
+// that made it, and holds at most one open transaction).
+QHash<QString, Transaction *> &openTransactions()
+{
+    thread_local QHash<QString, Transaction *> open;
+    return open;
 }
 
 } // namespace
 
-Sql::Sql(QString statement, QSqlDatabase db) : m_statement(std::move(statement)), m_db(orShared(db)), m_query(m_db)
+Sql::Sql(QString statement, QSqlDatabase db) : m_statement(std::move(statement)), m_db(orShared(db)) { newQuery(); }
+
+void Sql::newQuery()
 {
+    m_query = QSqlQuery(m_db);
     m_query.setForwardOnly(true);
     m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
 }
@@ -49,34 +74,48 @@ Sql &Sql::bind(const QString &name, const QString &value)
     return *this;
 }
 
-bool Sql::prepare()
-{
-    if (!m_db.isOpen())
-        throw AppError(QStringLiteral("Nincs kapcsolat az adatbázissal."));
-    if (m_query.prepare(m_statement))
-        return true;
-    if (!connectionLost(m_query.lastError()))
-        return false;
-    // Nothing ran yet: reconnect once and prepare again.
-    m_db.close();
-    if (!m_db.open())
-        return false;
-    Database::applySessionSettings(m_db);
-    m_query = QSqlQuery(m_db);
-    m_query.setForwardOnly(true);
-    m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    return m_query.prepare(m_statement);
-}
-
+// Outside a transaction a connection the server dropped is opened again and the statement tried once more
+// (before it ran, or, for a read, when its answer was lost). Inside one, the loss ends the transaction:
+// the server has rolled back what ran before, and nothing may run after it in autocommit.
 Sql &Sql::exec()
 {
-    if (!prepare())
-        throw failure(m_statement, m_query.lastError());
-    for (const auto &[name, value] : m_bindings)
-        m_query.bindValue(name, value.isNull() ? QString(QLatin1String("")) : value);
-    if (!m_query.exec())
-        throw failure(m_statement, m_query.lastError());
-    return *this;
+    if (!m_db.isValid())
+        throw AppError(QStringLiteral("Nincs kapcsolat az adatbázissal."));
+    Transaction *transaction = openTransactions().value(m_db.connectionName());
+    for (int attempt = 0;; ++attempt) {
+        const bool again = attempt == 0 && !transaction;
+        if (transaction) {
+            transaction->checkAlive();
+        } else if (!m_db.isOpen()) {
+            Database::ensureOpen(m_db);
+            newQuery();
+        }
+        if (!m_query.prepare(m_statement)) {
+            const QSqlError error = m_query.lastError();
+            if (!Database::isConnectionLost(error))
+                throw failure(m_statement, error);
+            if (transaction)
+                transaction->lost(detailOf(error));
+            m_db.close();
+            if (!again)
+                throw Database::unreachable(detailOf(error));
+            continue;
+        }
+        for (const auto &[name, value] : m_bindings)
+            m_query.bindValue(name, value.isNull() ? QString(QLatin1String("")) : value);
+        if (m_query.exec())
+            return *this;
+        const QSqlError error = m_query.lastError();
+        if (!Database::isConnectionLost(error))
+            throw failure(m_statement, error);
+        if (transaction)
+            transaction->lost(detailOf(error));
+        m_db.close();
+        if (!isRead(m_statement))
+            throw lostDuringChange(detailOf(error));
+        if (!again)
+            throw Database::unreachable(detailOf(error));
+    }
 }
 
 QString Sql::text(const QString &column) const
@@ -134,22 +173,62 @@ QString Sql::scalar(const QString &statement, const QList<std::pair<QString, QSt
     return q.next() ? q.text(0) : QString();
 }
 
+// A transaction begins through the same way back as a statement: nothing has run in it yet, so a connection
+// the server dropped is opened again and the begin tried once more.
 Transaction::Transaction(QSqlDatabase db) : m_db(orShared(db))
 {
-    if (!m_db.transaction())
-        throw failure(QStringLiteral("BEGIN"), m_db.lastError());
+    if (!m_db.isValid())
+        throw AppError(QStringLiteral("Nincs kapcsolat az adatbázissal."));
+    Database::ensureOpen(m_db);
+    if (!m_db.transaction()) {
+        const QSqlError error = m_db.lastError();
+        if (!Database::isConnectionLost(error))
+            throw failure(QStringLiteral("BEGIN"), error);
+        Database::reopen(m_db);
+        if (!m_db.transaction())
+            throw Database::unreachable(detailOf(m_db.lastError()));
+    }
+    openTransactions().insert(m_db.connectionName(), this);
     m_open = true;
 }
 
 Transaction::~Transaction()
 {
-    if (m_open)
+    if (!m_open)
+        return;
+    openTransactions().remove(m_db.connectionName());
+    if (!m_broken)
         m_db.rollback();
+}
+
+void Transaction::checkAlive() const
+{
+    if (m_broken)
+        throw lostInTransaction(m_lostDetail);
+}
+
+void Transaction::lost(const QString &detail)
+{
+    m_broken = true;
+    m_lostDetail = detail;
+    m_db.close();
+    throw lostInTransaction(detail);
 }
 
 void Transaction::commit()
 {
-    if (!m_db.commit())
-        throw failure(QStringLiteral("COMMIT"), m_db.lastError());
+    checkAlive();
+    if (!m_db.commit()) {
+        const QSqlError error = m_db.lastError();
+        if (!Database::isConnectionLost(error))
+            throw failure(QStringLiteral("COMMIT"), error);
+        m_broken = true;
+        m_lostDetail = detailOf(error);
+        m_db.close();
+        throw AppError(QStringLiteral("A kapcsolat a mentés lezárása közben szakadt meg, ezért nem biztos, hogy "
+                                      "ez a lépés mentésre került. Nézze meg, mielőtt újra rögzíti."),
+                       m_lostDetail);
+    }
+    openTransactions().remove(m_db.connectionName());
     m_open = false;
 }

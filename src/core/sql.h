@@ -37,7 +37,7 @@ public:
                           QSqlDatabase db = QSqlDatabase());
 
 private:
-    bool prepare();
+    void newQuery();
 
     QString m_statement;
     QSqlDatabase m_db;
@@ -45,7 +45,10 @@ private:
     QList<std::pair<QString, QString>> m_bindings;
 };
 
-// A transaction that rolls back unless commit() is reached; for statements that belong together.
+// A transaction that rolls back unless commit() is reached; for statements that belong together. While it
+// is open its statements run on its connection only; a connection lost meanwhile ends it: that statement and
+// every later one throw, nothing is reported as done, and the connection is opened again for the statements
+// after the transaction.
 class Transaction
 {
 public:
@@ -56,6 +59,14 @@ public:
     void commit();
 
 private:
+    friend class Sql;
+    // Throws when the connection was lost earlier in the transaction.
+    void checkAlive() const;
+    // The connection was lost at a statement of the transaction: throws.
+    [[noreturn]] void lost(const QString &detail);
+
     QSqlDatabase m_db;
     bool m_open = false;
+    bool m_broken = false; // the connection was lost while the transaction was open
+    QString m_lostDetail;
 };

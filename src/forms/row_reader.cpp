@@ -33,14 +33,15 @@ public:
         QMetaObject::invokeMethod(instance->m_context, std::move(job), Qt::QueuedConnection);
     }
 
-    // On the reader thread: its connection to the database the shared connection uses.
+    // On the reader thread: its connection to the database the shared connection uses. After an outage it
+    // comes back the way every connection does (Database::ensureOpen).
     static QSqlDatabase connection(const ConnectionParams &params)
     {
         static thread_local ConnectionParams openedWith;
-        if (QSqlDatabase::contains(kConnectionName)) {
+        if (QSqlDatabase::contains(kConnectionName) && sameConnection(openedWith, params)) {
             QSqlDatabase db = QSqlDatabase::database(kConnectionName, false);
-            if (db.isOpen() && sameConnection(openedWith, params))
-                return db;
+            Database::ensureOpen(db);
+            return db;
         }
         QSqlDatabase db = Database::openNamed(params, kConnectionName);
         openedWith = params;

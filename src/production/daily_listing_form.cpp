@@ -1,5 +1,6 @@
 #include "production/daily_listing_form.h"
 
+#include "core/app_error.h"
 #include "core/text_values.h"
 #include "forms/data_grid.h"
 #include "forms/form_style.h"
@@ -187,23 +188,34 @@ void TForm24::restartCountdown()
     Timer1->start(1000);
 }
 
+// A refresh that fails (the database is away) is said beside the countdown, not in a message box, and the
+// countdown goes on: the next round tries again.
 void TForm24::Timer1Timer()
 {
-    Label8->setText(QStringLiteral("%1 mp").arg(m_countdown));
+    Label8->setText(QStringLiteral("%1 mp").arg(m_countdown) + m_refreshFailure);
     --m_countdown;
     if (m_countdown >= 0)
         return;
     Timer1->stop();
     Label8->setText(QStringLiteral("Frissítés"));
-    loadPending();
+    try {
+        loadPending();
+        m_refreshFailure.clear();
+        Label8->setToolTip(QString());
+    } catch (const AppError &e) {
+        m_refreshFailure = QStringLiteral(" (az előző frissítés nem sikerült)");
+        Label8->setToolTip(e.text());
+    }
     restartCountdown();
 }
 
 void TForm24::Button1Click()
 {
-    loadPending();
     Timer1->stop();
     restartCountdown();
+    loadPending();
+    m_refreshFailure.clear();
+    Label8->setToolTip(QString());
 }
 
 void TForm24::DBGrid1CellClick()

@@ -89,6 +89,7 @@ private:
 
     SerialNumbers m_serials;
     int m_countdown = 120;
+    QString m_refreshFailure; // said beside the countdown while the last automatic refresh failed
 };
 
 inline QPointer<TForm24> Form24;

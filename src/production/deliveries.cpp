@@ -1,5 +1,6 @@
 #include "production/deliveries.h"
 
+#include "core/app_error.h"
 #include "core/text_values.h"
 
 namespace Deliveries {
@@ -20,14 +21,20 @@ QString handedOverCount(const QString &sorszIntra, QSqlDatabase db)
                        {{QStringLiteral("psorszi"), sorszIntra}}, db);
 }
 
-bool recordBatch(const Batch &b, const QString &delivered, QSqlDatabase db)
+namespace {
+
+// How long a handover waits for another workstation that holds the delivery's rows.
+constexpr int kLockWaitSeconds = 3;
+
+qint64 countOf(const QString &text)
 {
-    // Read committed: the sum below sees what other workstations committed while we waited for the lock.
-    Sql(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"), db).exec();
-    Transaction transaction(db);
-    Sql(QStringLiteral("SELECT ID FROM beszallitasok WHERE sorsz_intra= :psorszi FOR UPDATE"), db)
-        .bind(QStringLiteral("psorszi"), b.sorszIntra)
-        .exec();
+    bool ok = false;
+    const qint64 n = TextValues::toWholeNumber(text, &ok);
+    return ok ? n : 0;
+}
+
+void insertBatch(const Batch &b, QSqlDatabase db)
+{
     Sql(QStringLiteral("INSERT INTO vagas (datum,kod,sorsz_intra,tenyeszet,cim,db,bdatum,szallas,sorszam,bervagas) "
                        "VALUES (:pdatum,:pkod,:psorszi,:ptenyeszet,:pcim,:pdb,:pbdatum,:pszallas,:psorszam,"
                        ":pbervagas)"),
@@ -43,6 +50,38 @@ bool recordBatch(const Batch &b, const QString &delivered, QSqlDatabase db)
         .bind(QStringLiteral("psorszam"), b.sorszam)
         .bind(QStringLiteral("pbervagas"), b.bervagas)
         .exec();
+}
+
+// Holds the delivery's rows until the transaction ends; false when the delivery is gone.
+bool lockDelivery(const QString &sorszIntra, QSqlDatabase db)
+{
+    try {
+        Sql lock(QStringLiteral("SELECT ID FROM beszallitasok WHERE sorsz_intra= :psorszi FOR UPDATE"), db);
+        lock.bind(QStringLiteral("psorszi"), sorszIntra).exec();
+        return lock.next();
+    } catch (const AppError &e) {
+        if (e.code() == QLatin1String("1205"))
+            throw AppError(QStringLiteral("Ezt a beszállítást egy másik munkaállomás éppen rögzíti, ezért nem "
+                                          "történt rögzítés. Próbálja újra néhány másodperc múlva."),
+                           e.detail());
+        throw;
+    }
+}
+
+} // namespace
+
+Handover recordBatch(const Batch &b, const QString &delivered, const QString &handedOverSeen, QSqlDatabase db)
+{
+    // Read committed: the sum below sees what other workstations committed while we waited for the lock.
+    Sql(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"), db).exec();
+    Sql(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(kLockWaitSeconds), db).exec();
+    Transaction transaction(db);
+    if (!lockDelivery(b.sorszIntra, db))
+        return {Handover::Outcome::Gone};
+    const QString before = handedOverCount(b.sorszIntra, db);
+    if (countOf(before) != countOf(handedOverSeen))
+        return {Handover::Outcome::Changed, false, before};
+    insertBatch(b, db);
     bool sumOk = false, deliveredOk = false;
     const qint64 sum = TextValues::toWholeNumber(handedOverCount(b.sorszIntra, db), &sumOk);
     const qint64 count = TextValues::toWholeNumber(delivered, &deliveredOk);
@@ -53,7 +92,7 @@ bool recordBatch(const Batch &b, const QString &delivered, QSqlDatabase db)
             .bind(QStringLiteral("psorszi"), b.sorszIntra)
             .exec();
     transaction.commit();
-    return complete;
+    return {Handover::Outcome::Recorded, complete};
 }
 
 } // namespace Deliveries

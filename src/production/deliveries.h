@@ -30,10 +30,27 @@ struct Batch
     QString bervagas;
 };
 
+// What became of a batch handed over.
+struct Handover
+{
+    enum class Outcome {
+        Recorded, // stored; marked says whether the delivery is now fully slaughtered
+        Changed,  // not stored: another workstation handed over from the delivery since the form read it
+        Gone,     // not stored: the delivery is no longer in the database
+    };
+    Outcome outcome;
+    bool marked = false;
+    QString handedOver = {}; // Changed: what the database holds as handed over now ("" for nothing)
+};
+
 // Stores the batch and, when the delivery's batches now add up to delivered (its db), marks the delivery
-// fully slaughtered. Both happen in one transaction that holds the delivery's rows, and the decision is
-// made from the sum the database holds at that moment, so two workstations handing over from the same
-// delivery at once still mark it exactly when the total is reached. Returns whether it was marked.
-bool recordBatch(const Batch &batch, const QString &delivered, QSqlDatabase db = QSqlDatabase());
+// fully slaughtered. Both happen in one transaction that holds the delivery's rows; under that lock the
+// batch is stored only when the database's handed-over sum is still the one the form showed (handedOverSeen,
+// "" or "0" for none), and the mark is decided from the sum the database holds then. So two workstations
+// that both offer the same remaining animals store one batch; the other is told what is left. Another
+// workstation holding the delivery's rows is waited for a few seconds at most, then AppError says so and
+// nothing is stored.
+Handover recordBatch(const Batch &batch, const QString &delivered, const QString &handedOverSeen,
+                     QSqlDatabase db = QSqlDatabase());
 
 } // namespace Deliveries

@@ -228,17 +228,49 @@ void TForm16::BitBtn1Click()
     batch.szallas = LabeledEdit8->text();
     batch.sorszam = m_serials.rangeFor(*count);
     batch.bervagas = LabeledEdit9->text();
-    const bool marked = Deliveries::recordBatch(batch, Edit1->text());
+    const Deliveries::Handover handover = Deliveries::recordBatch(batch, Edit1->text(), Edit2->text());
+    switch (handover.outcome) {
+    case Deliveries::Handover::Outcome::Changed:
+        showChangedCount(handover.handedOver);
+        return;
+    case Deliveries::Handover::Outcome::Gone:
+        MessageBox::show(this, QStringLiteral("Ez a beszállítás közben törlődött az adatbázisból, ezért nem történt "
+                                              "rögzítés."));
+        loadPending();
+        clearChosen();
+        return;
+    case Deliveries::Handover::Outcome::Recorded:
+        break;
+    }
     m_serials.advance(*count);
     m_dailyCount += *count;
     Label3->setText(QString::number(m_dailyCount));
-    if (marked)
+    if (handover.marked)
         loadPending();
+    clearChosen();
+    DBGrid1->fitColumns();
+}
+
+// Another workstation handed over from the delivery since it was chosen: the user is told what is left and
+// sees the fresh figures; "Rögzít" again stores the batch as it then stands.
+void TForm16::showChangedCount(const QString &handedOver)
+{
+    const qint64 given = handedOver.toLongLong();
+    MessageBox::show(this, QStringLiteral("Közben egy másik munkaállomás is adott ki ebből a beszállításból: eddig "
+                                          "%1 állat került kiadásra, %2 maradt. Nem történt rögzítés; ellenőrizze "
+                                          "a „Kiadható:” számot, és nyomja meg újra a „Rögzít” gombot.")
+                               .arg(given)
+                               .arg(Edit1->text().toLongLong() - given));
+    showCounts();
+    DBGrid2->loadAndFit(SlaughterRecordingData::batches(LabeledEdit2->text()));
+}
+
+void TForm16::clearChosen()
+{
     for (QLineEdit *e :
          std::initializer_list<QLineEdit *>{LabeledEdit4, Edit2, Edit1, LabeledEdit1, LabeledEdit2, LabeledEdit5,
                                             LabeledEdit6, LabeledEdit7, LabeledEdit8, LabeledEdit9})
         e->clear();
     Label4->setVisible(false);
     Label4->setText(QStringLiteral("nev"));
-    DBGrid1->fitColumns();
 }

@@ -45,6 +45,8 @@ private:
     // Steps shared by the mouse and the keyboard: the chosen row's fields and the counts.
     void showChosenDelivery();
     void showCounts();
+    void showChangedCount(const QString &handedOver);
+    void clearChosen(); // the chosen delivery's fields emptied
 
     QGroupBox *GroupBox1;
     QLabel *StaticText1;

@@ -1,11 +1,15 @@
 // Deliveries and their slaughter batches against the real database: sums, the "fully slaughtered" mark,
-// date prefixes, the contract mark, and two workstations handing over at once.
+// date prefixes, the contract mark, and what the lock decides: two workstations handing over the same
+// animals at once, a count changed or a delivery deleted meanwhile, a delivery held by another workstation.
+#include "core/app_error.h"
+#include "core/database.h"
 #include "core/sql.h"
 #include "core/text_values.h"
 #include "production/deliveries.h"
 #include "support/production_rows.h"
 #include "support/test_database.h"
 
+#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
@@ -33,6 +37,12 @@ Deliveries::Batch batch(const QString &id, int db)
     b.szallas = QStringLiteral("2");
     b.sorszam = QStringLiteral("1 - %1").arg(db);
     return b;
+}
+
+// Hands the batch over as the form does: with what it showed as handed over so far.
+Deliveries::Handover handOver(const Deliveries::Batch &b, const QString &delivered, QSqlDatabase db = QSqlDatabase())
+{
+    return Deliveries::recordBatch(b, delivered, Deliveries::handedOverCount(b.sorszIntra, db), db);
 }
 
 QStringList pendingIds()
@@ -80,9 +90,11 @@ private slots:
         QFETCH(QString, sum);
         addDelivery(QStringLiteral("AB200"), QStringLiteral("2024-03-04"), 50);
         addDelivery(QStringLiteral("AB201"), QStringLiteral("2024-03-03"), 10);
-        for (int i = 0; i < batches.size(); ++i)
-            QCOMPARE(Deliveries::recordBatch(batch(QStringLiteral("AB200"), batches[i]), QStringLiteral("50")),
-                     marked[i]);
+        for (int i = 0; i < batches.size(); ++i) {
+            const Deliveries::Handover h = handOver(batch(QStringLiteral("AB200"), batches[i]), QStringLiteral("50"));
+            QCOMPARE(h.outcome, Deliveries::Handover::Outcome::Recorded);
+            QCOMPARE(h.marked, marked[i]);
+        }
         QCOMPARE(Deliveries::handedOverCount(QStringLiteral("AB200")), sum);
         QCOMPARE(ProductionRows::levagott(QStringLiteral("AB200")),
                  marked.last() ? QStringLiteral("Y") : QStringLiteral("N"));
@@ -99,7 +111,7 @@ private slots:
         Deliveries::Batch b = batch(QStringLiteral("INTRA.EU.12345"), 40);
         b.bervagas = QStringLiteral("Bérvágás");
         b.szallas = QStringLiteral(" 2 5 ");
-        Deliveries::recordBatch(b, QStringLiteral("40"));
+        handOver(b, QStringLiteral("40"));
         Sql q(
             QStringLiteral("SELECT datum,kod,sorsz_intra,tenyeszet,cim,db,bdatum,szallas,sorszam,bervagas FROM vagas"));
         q.exec();
@@ -115,7 +127,7 @@ private slots:
         addDelivery(QStringLiteral("AB300"), QStringLiteral("2024-03-04"), 40);
         Deliveries::Batch b = batch(QStringLiteral("AB300"), 0);
         b.animals = QStringLiteral("negyven");
-        QVERIFY_THROWS_EXCEPTION(std::exception, Deliveries::recordBatch(b, QStringLiteral("40")));
+        QVERIFY_THROWS_EXCEPTION(std::exception, handOver(b, QStringLiteral("40")));
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas")), QStringLiteral("0"));
         QCOMPARE(ProductionRows::levagott(QStringLiteral("AB300")), QStringLiteral("N"));
     }
@@ -167,15 +179,14 @@ private slots:
             QStringLiteral("A_1"));
     }
 
-    // Two workstations hand over the last 20 and 30 of a delivery of 50 at the same moment: exactly one
-    // of them completes it, and the delivery ends up marked.
-    void twoWorkstationsAtOnce()
+    // Two workstations both show 50 of 50 left and press "Rögzít" at the same moment: the lock lets one store
+    // its batch and complete the delivery; the other stores nothing and learns that all 50 are handed over.
+    void twoWorkstationsHandOverTheSameAnimals()
     {
         addDelivery(QStringLiteral("RACE1"), QStringLiteral("2024-03-04"), 50);
         QSemaphore ready, go;
-        QList<bool> results(2);
+        QList<Deliveries::Handover> results(2, {Deliveries::Handover::Outcome::Gone});
         QList<QThread *> threads;
-        const QList<int> counts{20, 30};
         for (int i = 0; i < 2; ++i) {
             threads << QThread::create([&, i] {
                 const QString name = QStringLiteral("workstation%1").arg(i);
@@ -183,8 +194,8 @@ private slots:
                     QSqlDatabase db = Database::openNamed(params, name);
                     ready.release();
                     go.acquire();
-                    results[i] =
-                        Deliveries::recordBatch(batch(QStringLiteral("RACE1"), counts[i]), QStringLiteral("50"), db);
+                    results[i] = Deliveries::recordBatch(batch(QStringLiteral("RACE1"), 50), QStringLiteral("50"),
+                                                         QStringLiteral("0"), db);
                     db.close();
                 }
                 QSqlDatabase::removeDatabase(name);
@@ -197,9 +208,69 @@ private slots:
             QVERIFY(t->wait(30000));
             delete t;
         }
-        QCOMPARE(results.count(true), 1);
-        QCOMPARE(Deliveries::handedOverCount(QStringLiteral("RACE1")), QStringLiteral("50"));
+        const int stored = results.at(0).outcome == Deliveries::Handover::Outcome::Recorded ? 0 : 1;
+        QCOMPARE(results.at(stored).outcome, Deliveries::Handover::Outcome::Recorded);
+        QVERIFY(results.at(stored).marked);
+        QCOMPARE(results.at(1 - stored).outcome, Deliveries::Handover::Outcome::Changed);
+        QCOMPARE(results.at(1 - stored).handedOver, QStringLiteral("50"));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas")), QStringLiteral("1"));
         QCOMPARE(ProductionRows::levagott(QStringLiteral("RACE1")), QStringLiteral("Y"));
+    }
+
+    // What the form showed no longer holds: nothing is stored, and the form learns the database's figures.
+    void staleFiguresStoreNothing_data()
+    {
+        QTest::addColumn<QString>("seen");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("handedOver");
+        QTest::newRow("another batch meanwhile") << "0" << false << int(Deliveries::Handover::Outcome::Changed) << "15";
+        QTest::newRow("seen more than there is")
+            << "25" << false << int(Deliveries::Handover::Outcome::Changed) << "15";
+        QTest::newRow("delivery deleted") << "15" << true << int(Deliveries::Handover::Outcome::Gone) << "";
+    }
+    void staleFiguresStoreNothing()
+    {
+        QFETCH(QString, seen);
+        QFETCH(bool, deleted);
+        QFETCH(int, outcome);
+        QFETCH(QString, handedOver);
+        addDelivery(QStringLiteral("AB400"), QStringLiteral("2024-03-04"), 40);
+        handOver(batch(QStringLiteral("AB400"), 15), QStringLiteral("40"));
+        if (deleted)
+            TestDatabase::exec(QStringLiteral("DELETE FROM beszallitasok WHERE sorsz_intra = 'AB400'"));
+        const Deliveries::Handover h =
+            Deliveries::recordBatch(batch(QStringLiteral("AB400"), 25), QStringLiteral("40"), seen);
+        QCOMPARE(int(h.outcome), outcome);
+        QCOMPARE(h.handedOver, handedOver);
+        QVERIFY(!h.marked);
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas")), QStringLiteral("1"));
+    }
+
+    // Another workstation holds the delivery's rows (its recording is under way): this one waits a few
+    // seconds, not the server's 50, then says so and stores nothing.
+    void deliveryHeldElsewhereIsWaitedForBriefly()
+    {
+        addDelivery(QStringLiteral("AB500"), QStringLiteral("2024-03-04"), 40);
+        QSqlDatabase other = Database::openNamed(params, QStringLiteral("holder"));
+        {
+            Transaction holding(other);
+            Sql(QStringLiteral("SELECT ID FROM beszallitasok WHERE sorsz_intra = 'AB500' FOR UPDATE"), other).exec();
+            QElapsedTimer waited;
+            waited.start();
+            try {
+                handOver(batch(QStringLiteral("AB500"), 40), QStringLiteral("40"));
+                QFAIL("stored while another workstation held the delivery");
+            } catch (const AppError &e) {
+                QVERIFY2(e.message().contains(QStringLiteral("másik munkaállomás éppen rögzíti")),
+                         qPrintable(e.text()));
+            }
+            QVERIFY2(waited.elapsed() < 15000, qPrintable(QString::number(waited.elapsed())));
+        }
+        other.close();
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas")), QStringLiteral("0"));
+        QCOMPARE(handOver(batch(QStringLiteral("AB500"), 40), QStringLiteral("40")).outcome,
+                 Deliveries::Handover::Outcome::Recorded);
     }
 };
 

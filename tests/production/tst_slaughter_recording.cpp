@@ -248,9 +248,10 @@ private slots:
         QVERIFY(f.label("Label4")->isHidden());
     }
 
-    // Another workstation handed over 15 of the 40 after this form read the counts: the mark follows the
-    // database's sum, so the 25 recorded here complete the delivery.
-    void markFollowsTheDatabaseNotTheForm()
+    // Another workstation handed over 15 of the 40 after this form read the counts: the first "Rögzít" stores
+    // nothing, says that 25 are left and shows the fresh figures; the next stores the 25, and the mark follows
+    // the database's sum, completing the delivery.
+    void handoverElsewhereMeanwhileIsToldThenRecorded()
     {
         addDelivery(Delivery("AB700").count(40));
         Form f;
@@ -265,7 +266,18 @@ private slots:
             other.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other-workstation"));
-        f.hand(QStringLiteral("25"));
+        MessageBoxes boxes;
+        f.hand(QStringLiteral("40"));
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().contains(QStringLiteral("eddig 15 állat került kiadásra, 25 maradt")),
+                 qPrintable(boxes.last()));
+        QCOMPARE(batches("AB700").size(), 1);
+        QCOMPARE(f.text("Edit2"), QStringLiteral("15"));
+        QCOMPARE(f.text("LabeledEdit4"), QStringLiteral("25"));
+        QCOMPARE(f.form->serialNumbers().first(), 1);
+        f.record()->click();
+        QCOMPARE(boxes.texts().size(), 1);
+        QCOMPARE(batches("AB700").size(), 2);
         QCOMPARE(ProductionRows::levagott("AB700"), QStringLiteral("Y"));
         QCOMPARE(f.grid("DBGrid1")->rows()->rowCount(), 0);
     }

@@ -1,5 +1,6 @@
 #include "support/peer_process.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -29,6 +30,25 @@ QString PeerProcess::output()
 {
     m_process.waitForReadyRead(100);
     return QString::fromUtf8(m_process.readAllStandardOutput());
+}
+
+void PeerProcess::send(const QString &line)
+{
+    m_process.write((line + QLatin1Char('\n')).toUtf8());
+    m_process.waitForBytesWritten(5000);
+}
+
+bool PeerProcess::waitForLine(const QString &line, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeoutMs) {
+        while (m_process.canReadLine())
+            if (QString::fromUtf8(m_process.readLine()).trimmed() == line)
+                return true;
+        m_process.waitForReadyRead(50);
+    }
+    return false;
 }
 
 int unusedPort()

@@ -18,6 +18,10 @@ public:
     QString baseUrl() const; // http://127.0.0.1:PORT/
     // What the peer printed after its port line (read so far).
     QString output();
+    // A line to the peer's standard input (a command to a proxy).
+    void send(const QString &line);
+    // Waits until the peer prints line (on a line of its own); false after timeoutMs.
+    bool waitForLine(const QString &line, int timeoutMs = 10000);
 
 private:
     QProcess m_process;

@@ -31,9 +31,11 @@ ConnectionParams serverParams()
     return p;
 }
 
-ConnectionParams create(const QString &name)
+ConnectionParams create(const QString &name) { return create(serverParams(), name); }
+
+ConnectionParams create(const ConnectionParams &server, const QString &name)
 {
-    ConnectionParams p = serverParams();
+    ConnectionParams p = server;
     const QString database = QStringLiteral("vpt_") + name;
     {
         QSqlDatabase admin = Database::openNamed(p, QStringLiteral("test-admin"));

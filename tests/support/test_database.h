@@ -14,6 +14,8 @@ ConnectionParams serverParams();
 // Creates the database vpt_<name> afresh with the current schema, opens it as the program's shared
 // connection and returns its parameters.
 ConnectionParams create(const QString &name);
+// The same on another server (an OwnServer's administrator).
+ConnectionParams create(const ConnectionParams &server, const QString &name);
 
 // Empties every table and puts back the rows the schema seeds.
 void reset();

@@ -1,0 +1,204 @@
+// Outages as a plant lives them, against a database server of the test's own that it stops and starts, and
+// a proxy in front of it that cuts a connection when it sees a chosen statement: a transaction cut midway
+// stores nothing and says so, and nothing after the cut runs on its own; a statement during an outage says
+// the server is unreachable and the next one after the restart works, on the shared connection and on the
+// list reader's; the first transaction after a restart succeeds; an open form recovers by itself.
+#include "core/app_error.h"
+#include "core/database.h"
+#include "core/sql.h"
+#include "production/daily_listing_form.h"
+#include "production/slaughter_recording_form.h"
+#include "production/slaughter_tracking_form.h"
+#include "production/supplier_register_data.h"
+#include "support/form_test.h"
+#include "support/message_boxes.h"
+#include "support/own_server.h"
+#include "support/peer_process.h"
+#include "support/production_rows.h"
+#include "support/test_database.h"
+
+#include <QtTest>
+
+using ProductionRows::addDelivery;
+using ProductionRows::Delivery;
+
+namespace {
+
+const QString kLost =
+    QStringLiteral("A kapcsolat megszakadt az adatbázissal, ebből a lépésből semmi sem került mentésre.");
+const QString kUnreachable = QStringLiteral("Az adatbázis-kiszolgáló nem érhető el");
+
+int count(const QString &table) { return Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+
+void insertBatchRow(const QString &id)
+{
+    Sql(QStringLiteral("INSERT INTO vagas (datum, sorsz_intra, db) VALUES ('2024-03-05', :psorszi, 5)"))
+        .bind(QStringLiteral("psorszi"), id)
+        .exec();
+}
+
+// A failed attempt to reach the server keeps the next ones from trying for a moment: after a restart the
+// test waits that moment out, as a user's next action would come later anyway.
+void waitOutTheRetryPause() { QTest::qWait(2100); }
+
+} // namespace
+
+class TestOutages : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<OwnServer> server;
+    std::unique_ptr<PeerProcess> proxy;
+
+    void restartServer()
+    {
+        server->stop();
+        server->start();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        server = std::make_unique<OwnServer>();
+        ConnectionParams params = TestDatabase::create(server->admin(), QStringLiteral("outages"));
+        proxy = std::make_unique<PeerProcess>(QStringLiteral("cutting_proxy.py"),
+                                              QStringList{QString::number(server->port())});
+        params.port = QString::number(proxy->port());
+        Database::open(params);
+    }
+    void init() { TestDatabase::reset(); }
+
+    // The server rolls back what ran before the cut; what the program tries after it inside the
+    // transaction must not run on a new connection in autocommit.
+    void transactionCutMidwayStoresNothing()
+    {
+        proxy->send(QStringLiteral("cut temp_kiir"));
+        {
+            Transaction transaction;
+            insertBatchRow(QStringLiteral("A1"));
+            try {
+                Sql(QStringLiteral("INSERT INTO temp_kiir (kdb) VALUES ('5')")).exec();
+                QFAIL("the cut statement ran");
+            } catch (const AppError &e) {
+                QVERIFY2(e.message().startsWith(kLost), qPrintable(e.text()));
+            }
+            QVERIFY(proxy->waitForLine(QStringLiteral("cut")));
+            QVERIFY_THROWS_EXCEPTION(AppError, insertBatchRow(QStringLiteral("A2")));
+            QVERIFY_THROWS_EXCEPTION(AppError, transaction.commit());
+        }
+        QCOMPARE(count(QStringLiteral("vagas")), 0);
+        QCOMPARE(count(QStringLiteral("temp_kiir")), 0);
+    }
+
+    void importCutMidwayStoresNothing()
+    {
+        QList<SupplierRegisters::Supplier> suppliers;
+        for (int i = 0; i < 1200; ++i)
+            suppliers << SupplierRegisters::Supplier{QString::number(1000 + i), QStringLiteral("Tenyésztő %1").arg(i),
+                                                     QStringLiteral("Baja"), QStringLiteral("Bács-Kiskun")};
+        proxy->send(QStringLiteral("cut 2 INSERT INTO sajatvagas"));
+        try {
+            SupplierRegisters::import(SupplierRegisters::Register::Own, suppliers);
+            QFAIL("the import was reported done");
+        } catch (const AppError &e) {
+            QVERIFY2(e.message().startsWith(kLost), qPrintable(e.text()));
+        }
+        QVERIFY(proxy->waitForLine(QStringLiteral("cut")));
+        QCOMPARE(count(QStringLiteral("sajatvagas")), 0);
+    }
+
+    // The cut falls on the sum read after the batch was written: the form says so, nothing is stored and
+    // neither its serials nor its daily count move.
+    void slaughterRecordingCutAtTheCheckRecordsNothing()
+    {
+        addDelivery(Delivery("AB100").count(40));
+        FormUnderTest<TForm16> f(FormUnderTest<TForm16>::Shown::Active);
+        f.choose(QStringLiteral("AB100"));
+        MessageBoxes boxes;
+        proxy->send(QStringLiteral("cut 2 SUM(db)"));
+        f.edit("LabeledEdit4")->setText(QStringLiteral("40"));
+        f.press("BitBtn1");
+        QVERIFY(proxy->waitForLine(QStringLiteral("cut")));
+        QTRY_VERIFY(!boxes.texts().isEmpty());
+        QVERIFY2(boxes.last().startsWith(kLost), qPrintable(boxes.last()));
+        QCOMPARE(count(QStringLiteral("vagas")), 0);
+        QCOMPARE(ProductionRows::levagott(QStringLiteral("AB100")), QStringLiteral("N"));
+        QCOMPARE(f.form->serialNumbers().first(), 1);
+        QCOMPARE(f.label("Label3")->text(), QStringLiteral("0"));
+    }
+
+    void actionDuringAnOutageFailsAndTheNextOneWorks()
+    {
+        addDelivery(Delivery("AB200").count(40));
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT 1")), QStringLiteral("1"));
+        server->stop();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas"));
+                QFAIL("a statement ran with the server down");
+            } catch (const AppError &e) {
+                QVERIFY2(e.message().startsWith(kUnreachable), qPrintable(e.text()));
+            }
+        }
+        server->start();
+        waitOutTheRetryPause();
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT sorsz_intra FROM beszallitasok")), QStringLiteral("AB200"));
+    }
+
+    void firstTransactionAfterARestartSucceeds()
+    {
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT 1")), QStringLiteral("1"));
+        restartServer();
+        {
+            Transaction transaction;
+            insertBatchRow(QStringLiteral("B1"));
+            transaction.commit();
+        }
+        QCOMPARE(count(QStringLiteral("vagas")), 1);
+    }
+
+    // The long lists are read on a thread of their own with a connection of its own: it comes back too.
+    void listReaderComesBackAfterARestart()
+    {
+        addDelivery(Delivery("AB300").count(40));
+        FormUnderTest<TForm17> f;
+        QTRY_VERIFY(!f.grid()->isLoading());
+        QCOMPARE(f.grid()->rows()->rowCount(), 1);
+        restartServer();
+        addDelivery(Delivery("AB301").count(10));
+        f.press("BitBtn4");
+        QTRY_VERIFY(!f.grid()->isLoading());
+        QCOMPARE(f.grid()->rows()->rowCount(), 2);
+    }
+
+    // The daily listing left open through an outage: the refresh that falls in it fails quietly beside the
+    // countdown, the countdown goes on, and the first refresh after the restart shows the list again.
+    void dailyListingRefreshResumesAfterAnOutage()
+    {
+        FormUnderTest<TForm24> f(FormUnderTest<TForm24>::Shown::Active);
+        f.form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+        // A whole countdown, down to the refresh that starts it again.
+        const auto refresh = [&] {
+            do
+                f.form->Timer1Timer();
+            while (f.form->countdown() != 120);
+        };
+        server->stop();
+        refresh();
+        QCOMPARE(f.form->countdown(), 120);
+        QVERIFY(f.form->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+        f.form->Timer1Timer();
+        QVERIFY2(f.label("Label8")->text().contains(QStringLiteral("nem sikerült")),
+                 qPrintable(f.label("Label8")->text()));
+        server->start();
+        waitOutTheRetryPause();
+        addDelivery(Delivery("AB400").count(40));
+        refresh();
+        QCOMPARE(GridClicks::column(f.grid(), QStringLiteral("sorsz_intra")), QStringList{"AB400"});
+        f.form->Timer1Timer();
+        QCOMPARE(f.label("Label8")->text(), QStringLiteral("120 mp"));
+    }
+};
+
+QTEST_MAIN(TestOutages)
+#include "tst_outages.moc"
