@@ -16,11 +16,9 @@
 #include "support/bench_setup.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -38,20 +36,9 @@ constexpr double kTargetImportSeconds = 5.0;
 constexpr double kTargetOpenSeconds = 2.0;
 using SupplierRegisters::Register;
 
-// The median of kRuns timings of run, in seconds; before each, prepare (not timed).
 double median(const std::function<void()> &run, const std::function<void()> &prepare = {})
 {
-    QList<double> seconds;
-    for (int i = 0; i < kRuns; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer t;
-        t.start();
-        run();
-        seconds << t.nsecsElapsed() / 1e9;
-    }
-    std::sort(seconds.begin(), seconds.end());
-    return seconds.at(kRuns / 2);
+    return BenchSetup::medianSeconds(kRuns, run, prepare);
 }
 
 // Names, places and counties as a plant's register has them, varied line by line.
@@ -96,20 +83,6 @@ QByteArray clientStatements(const QList<SupplierRegisters::Supplier> &suppliers)
         text += QStringLiteral(";\n");
     }
     return (text + QStringLiteral("COMMIT;\n")).toUtf8();
-}
-
-void runClient(const ConnectionParams &p, const QString &statementFile)
-{
-    QProcess client;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("MYSQL_PWD"), p.password);
-    client.setProcessEnvironment(env);
-    client.setStandardInputFile(statementFile);
-    client.start(QStringLiteral("mariadb"),
-                 {QStringLiteral("--host=") + p.host, QStringLiteral("--port=") + p.port,
-                  QStringLiteral("--user=") + p.user, QStringLiteral("--database=") + p.database});
-    if (!client.waitForFinished(300000) || client.exitCode() != 0)
-        throw AppError(QStringLiteral("mariadb failed"), QString::fromUtf8(client.readAllStandardError()));
 }
 
 void emptyRegister() { Sql(QStringLiteral("TRUNCATE TABLE sajatvagas")).exec(); }
@@ -204,7 +177,7 @@ int main(int argc, char **argv)
         if (!sql.open(QIODevice::WriteOnly) || sql.write(clientStatements(suppliers)) < 0)
             throw AppError(QStringLiteral("cannot write %1").arg(statements));
         sql.close();
-        const double client = median([&] { runClient(p, statements); }, emptyRegister);
+        const double client = median([&] { BenchSetup::runClient(p, {}, statements); }, emptyRegister);
         requireStored();
         DataGrid grid;
         const double reload = median([&] { grid.loadAndFit(SupplierRegisters::list(Register::Own)); });
