@@ -38,7 +38,7 @@ struct Widths
 
 // The widths as the database describes the register's table, so an import is checked against the table
 // the plant's database really has (a column widened by a migration included). Throws AppError when the
-// table or one of its four columns is missing.
+// table or one of its four columns is missing, or a column is not text.
 Widths widths(Register reg);
 
 void add(Register reg, const Supplier &supplier);

@@ -20,6 +20,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -343,6 +344,24 @@ private slots:
             QVERIFY(!seen.importButtonEnabled);
             QVERIFY(w<QPushButton>("Button4")->isEnabled());
         }
+    }
+
+    // The widths are the database's own: a plant whose county column is narrower is told its width.
+    void widthsAreTheTablesOwn()
+    {
+        TestDatabase::exec(QStringLiteral("ALTER TABLE sajatvagas MODIFY megye VARCHAR(10) NOT NULL DEFAULT ''"));
+        const auto restore = qScopeGuard([] {
+            TestDatabase::exec(QStringLiteral("ALTER TABLE sajatvagas MODIFY megye VARCHAR(64) NOT NULL DEFAULT ''"));
+        });
+        openActive();
+        choose(importFile(QStringLiteral("szuk.csv"), kLines.toUtf8()));
+        MessageBoxes boxes;
+        press("Button4");
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().startsWith(QStringLiteral("A(z) 1. sorban túl hosszú a „Megye:” mező: 15 karakter, "
+                                                        "legfeljebb 10 fér el benne.")),
+                 qPrintable(boxes.last()));
+        QCOMPARE(rows(QStringLiteral("sajatvagas")), QStringList());
     }
 
     // "Mégse" in the progress window takes back every row already written; the list stays for another go.
