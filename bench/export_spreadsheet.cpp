@@ -11,12 +11,9 @@
 #include "support/bench_setup.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -27,33 +24,11 @@ constexpr int kRuns = 3;
 constexpr double kTargetSeconds = 3.0;
 constexpr double kTargetRatio = 3.0;
 
-// The median of kRuns timings of run, in seconds.
-double median(const std::function<void()> &run)
-{
-    QList<double> seconds;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        seconds << t.nsecsElapsed() / 1e9;
-    }
-    std::sort(seconds.begin(), seconds.end());
-    return seconds.at(kRuns / 2);
-}
+double median(const std::function<void()> &run) { return BenchSetup::medianSeconds(kRuns, run); }
 
 void clientDump(const ConnectionParams &p, const QString &file)
 {
-    QProcess client;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("MYSQL_PWD"), p.password);
-    client.setProcessEnvironment(env);
-    client.setStandardOutputFile(file);
-    client.start(QStringLiteral("mariadb"),
-                 {QStringLiteral("--batch"), QStringLiteral("--host=") + p.host, QStringLiteral("--port=") + p.port,
-                  QStringLiteral("--user=") + p.user, QStringLiteral("--database=") + p.database,
-                  QStringLiteral("--execute=") + kStatement});
-    if (!client.waitForFinished(120000) || client.exitCode() != 0)
-        throw AppError(QStringLiteral("mariadb --batch failed"), QString::fromUtf8(client.readAllStandardError()));
+    BenchSetup::runClient(p, {QStringLiteral("--batch"), QStringLiteral("--execute=") + kStatement}, QString(), file);
 }
 
 // Runs the statement and exports its rows as they are read.

@@ -4,6 +4,10 @@
 
 #include "core/database.h"
 
+#include <QStringList>
+
+#include <functional>
+
 namespace BenchSetup {
 
 // VP_TEST_DB_HOST, _PORT, _USER, _PASSWORD and the benchmark's database VP_BENCH_DB.
@@ -11,5 +15,13 @@ ConnectionParams params();
 
 // Prints the load averages of /proc/loadavg on a line of their own.
 void printMachineLoad();
+
+// The median of runs timings of run, in seconds; prepare, when given, runs untimed before each.
+double medianSeconds(int runs, const std::function<void()> &run, const std::function<void()> &prepare = {});
+
+// The database's own client, mariadb, on p's server with args after the connection's; its input read
+// from inputFile and its output written to outputFile where they are given. Throws AppError when it fails.
+void runClient(const ConnectionParams &p, const QStringList &args, const QString &inputFile = QString(),
+               const QString &outputFile = QString());
 
 } // namespace BenchSetup

@@ -9,13 +9,26 @@
 
 namespace SupplierImportFile {
 
-// The fields of every line of the file, split at ";" (a line without ";" is one field). The file is
-// UTF-8, with or without byte order mark, or Windows-1250. Throws AppError when it cannot be read.
-QList<QStringList> read(const QString &path);
+// One line of an import file: the file as the user chose it, the line's number in it (from 1), and its
+// fields split at ";" (a line without ";" is one field).
+struct Line
+{
+    QString file;
+    qsizetype number = 0;
+    QStringList fields;
+};
+
+// Every line of the file, decoded as text from another program (TextFile::decode). Throws AppError when
+// the file cannot be read or its encoding is mixed, naming the line.
+QList<Line> read(const QString &path);
+
+// The titles of the four fields as the import list shows them, "Kód:" to "Megye:"; messages name a field
+// by them.
+const QStringList &fieldTitles();
 
 // The suppliers of the lines: code, name, locality and county as written, without trimming; further
-// fields are left out. Throws AppError naming the first line (counted from 1) with fewer than four fields,
-// before anything is stored.
-QList<SupplierRegisters::Supplier> suppliers(const QList<QStringList> &lines);
+// fields are left out. Throws AppError naming the file and line of the first line with fewer than four
+// fields, or with a field longer than its column's width, before anything is stored.
+QList<SupplierRegisters::Supplier> suppliers(const QList<Line> &lines, const SupplierRegisters::Widths &widths);
 
 } // namespace SupplierImportFile

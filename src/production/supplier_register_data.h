@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace SupplierRegisters {
 
 enum class Register { Contract, Own }; // bervagas, sajatvagas
@@ -25,10 +27,28 @@ Sql list(Register reg);
 // kod, beszallito, helyseg, megye of the rows whose kod is LIKE the typed code (no wildcard added).
 Sql lookup(Register reg, const QString &code);
 
+// The most characters each column of a register holds.
+struct Widths
+{
+    int kod = 0;
+    int beszallito = 0;
+    int helyseg = 0;
+    int megye = 0;
+};
+
+// The widths as the database describes the register's table, so an import is checked against the table
+// the plant's database really has (a column widened by a migration included). Throws AppError when the
+// table or one of its four columns is missing, or a column is not text.
+Widths widths(Register reg);
+
 void add(Register reg, const Supplier &supplier);
 
-// Stores every supplier in one transaction: the whole list, or nothing when a row is refused.
-void import(Register reg, const QList<Supplier> &suppliers);
+// Tells how many suppliers are stored so far; returns false to stop the import.
+using ImportProgress = std::function<bool(qsizetype stored)>;
+
+// Stores every supplier in one transaction, up to 500 rows a statement: the whole list, or nothing when a
+// row is refused or progress says stop (then it returns false). progress hears after every statement.
+bool import(Register reg, const QList<Supplier> &suppliers, const ImportProgress &progress = {});
 
 // Deletes every row of the register.
 void empty(Register reg);

@@ -7,6 +7,7 @@
 #include "forms/guarded.h"
 #include "forms/labeled_edit.h"
 #include "forms/message_box.h"
+#include "forms/progress_window.h"
 #include "forms/radio_group.h"
 #include "production/supplier_import_file.h"
 #include "production/supplier_register_data.h"
@@ -20,12 +21,18 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using SupplierImportFile::Line;
 using SupplierRegisters::Register;
 
 namespace {
+
+// Where a listed row came from, kept on its first cell for the messages of the import.
+constexpr int kFileRole = Qt::UserRole;
+constexpr int kLineRole = Qt::UserRole + 1;
 
 const QStringList &counties()
 {
@@ -155,8 +162,7 @@ void TForm20::buildImportPanel()
     OpenDialog1->setNameFilter(QStringLiteral("csv file (*.csv)"));
     ListView1 = new QTableWidget(0, 4, Panel1);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setHorizontalHeaderLabels(
-        {QStringLiteral("Kód:"), QStringLiteral("Tenyésztő:"), QStringLiteral("Helység:"), QStringLiteral("Megye:")});
+    ListView1->setHorizontalHeaderLabels(SupplierImportFile::fieldTitles());
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setShowGrid(true);
@@ -241,44 +247,80 @@ void TForm20::Button3Click()
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
         return;
     const QString path = OpenDialog1->selectedFiles().constFirst();
-    const QList<QStringList> lines = SupplierImportFile::read(path);
+    const QList<Line> lines = SupplierImportFile::read(path);
     LabeledEdit7->setText(QDir::toNativeSeparators(path));
-    for (const QStringList &fields : lines)
-        addListLine(fields);
+    addListLines(lines);
     ListView1->resizeColumnsToContents();
 }
 
-void TForm20::addListLine(const QStringList &fields)
+// The rows are made at once and then filled: a row inserted at a time makes a file of 200,000 lines take
+// seconds. A line with more fields than the list has columns adds untitled ones.
+void TForm20::addListLines(const QList<Line> &lines)
 {
-    const int row = ListView1->rowCount();
-    ListView1->insertRow(row);
-    for (int c = ListView1->columnCount(); c < fields.size(); ++c) {
+    int columns = ListView1->columnCount();
+    for (const Line &line : lines)
+        columns = std::max(columns, int(line.fields.size()));
+    for (int c = ListView1->columnCount(); c < columns; ++c) {
         ListView1->insertColumn(c);
         ListView1->setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
     }
-    for (int c = 0; c < fields.size(); ++c)
-        ListView1->setItem(row, c, new QTableWidgetItem(fields.at(c)));
+    const int first = ListView1->rowCount();
+    ListView1->setRowCount(first + int(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        const Line &line = lines.at(i);
+        for (int c = 0; c < line.fields.size(); ++c)
+            ListView1->setItem(first + i, c, new QTableWidgetItem(line.fields.at(c)));
+        QTableWidgetItem *origin = ListView1->item(first + i, 0);
+        origin->setData(kFileRole, line.file);
+        origin->setData(kLineRole, line.number);
+    }
 }
 
-// Every line is checked before the first row is stored, and the rows go in together: the whole list or
-// nothing, so importing again after a fix never doubles the first lines.
-void TForm20::Button4Click()
+QList<Line> TForm20::listedLines() const
 {
-    QList<QStringList> lines;
+    QList<Line> lines;
+    lines.reserve(ListView1->rowCount());
     for (int r = 0; r < ListView1->rowCount(); ++r) {
-        QStringList fields;
+        Line line;
         for (int c = 0; c < ListView1->columnCount(); ++c)
             if (const QTableWidgetItem *item = ListView1->item(r, c))
-                fields << item->text();
-        lines << fields;
+                line.fields << item->text();
+        if (const QTableWidgetItem *origin = ListView1->item(r, 0)) {
+            line.file = origin->data(kFileRole).toString();
+            line.number = origin->data(kLineRole).toLongLong();
+        }
+        lines << line;
     }
+    return lines;
+}
+
+// Every line is checked, its field count and each value against its column's width, before the first row
+// is stored, and the rows go in together: the whole list or nothing, so importing again after a fix never
+// doubles the first lines.
+void TForm20::Button4Click()
+{
     const bool own = RadioGroup1->itemIndex() == 0;
-    SupplierRegisters::import(own ? Register::Own : Register::Contract, SupplierImportFile::suppliers(lines));
+    const Register reg = own ? Register::Own : Register::Contract;
+    if (!importWithProgress(reg, SupplierImportFile::suppliers(listedLines(), SupplierRegisters::widths(reg)))) {
+        MessageBox::show(this, QStringLiteral("A feltöltés megszakítva, semmi sem került feltöltésre."));
+        return;
+    }
     ListView1->setRowCount(0);
     LabeledEdit7->clear();
     reloadGrids();
     MessageBox::show(this, own ? QStringLiteral("A saját beszállítók feltöltése sikerült.")
                                : QStringLiteral("A bérvágás beszállítók feltöltése sikerült."));
+}
+
+// A long import shows its progress in a modal window and keeps the form painted; the panel is disabled
+// meanwhile, so neither a second import nor emptying a register can start inside this one's transaction.
+// False when the user stopped it: then nothing was stored.
+bool TForm20::importWithProgress(Register reg, const QList<SupplierRegisters::Supplier> &suppliers)
+{
+    Panel1->setEnabled(false);
+    const auto enable = qScopeGuard([this] { Panel1->setEnabled(true); });
+    ProgressWindow progress(this, suppliers.size(), QStringLiteral("Feltöltés"), ProgressWindow::Label::WithRowCounts);
+    return SupplierRegisters::import(reg, suppliers, [&progress](qsizetype stored) { return progress.update(stored); });
 }
 
 void TForm20::Button5Click()

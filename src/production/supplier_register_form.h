@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/form_base.h"
+#include "production/supplier_import_file.h"
 #include "production/supplier_register_data.h"
 
 #include <QPointer>
@@ -48,7 +49,9 @@ private:
     void reloadGrids();
     void addSupplier(SupplierRegisters::Register reg, LabeledEdit *code, LabeledEdit *name, LabeledEdit *locality,
                      QComboBox *county, DataGrid *grid);
-    void addListLine(const QStringList &fields);
+    void addListLines(const QList<SupplierImportFile::Line> &lines);
+    QList<SupplierImportFile::Line> listedLines() const;
+    bool importWithProgress(SupplierRegisters::Register reg, const QList<SupplierRegisters::Supplier> &suppliers);
 
     QGroupBox *GroupBox1;
     QGroupBox *GroupBox2;

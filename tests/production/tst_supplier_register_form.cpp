@@ -1,6 +1,7 @@
 // The supplier register maintenance form: single suppliers trimmed into their register, the CSV import in
-// both encodings and all or nothing, emptying a register, the panel only level "0" sees, and which returns
-// to the window empty its fields.
+// both encodings and all or nothing, files from other programs (mixed encodings, Macintosh line ends,
+// UTF-16, values too long for their column, 200,000 lines with the progress window), a stopped import,
+// emptying a register, the panel only level "0" sees, and which returns to the window empty its fields.
 #include "app/control_panel_form.h"
 #include "app/form_table.h"
 #include "core/sql.h"
@@ -16,8 +17,10 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,6 +43,39 @@ const QString kLines = QStringLiteral("101;Kovács Béla;Szőreg;Csongrád-Csan�
                                       "103;Tóth Farm;Újszász;Jász-Nagykun-Szolnok\n");
 const QStringList kStored{"101|Kovács Béla|Szőreg|Csongrád-Csanád", "102|Győri Ödön| Ásotthalom|Győr-Moson-Sopron",
                           "103|Tóth Farm|Újszász|Jász-Nagykun-Szolnok"};
+
+// A register of count suppliers as a file (UTF-8, CR LF) and as the rows stored from it.
+QString bigRegisterLine(int n)
+{
+    return QStringLiteral("%1;Őrségi Tenyésztő %1;Szőreg %2;Csongrád-Csanád").arg(n).arg(n % 50);
+}
+QByteArray bigRegisterFile(int count)
+{
+    QString text;
+    for (int n = 1; n <= count; ++n)
+        text += bigRegisterLine(n) + QStringLiteral("\r\n");
+    return text.toUtf8();
+}
+QStringList bigRegisterRows(int count)
+{
+    QStringList rows;
+    for (int n = 1; n <= count; ++n)
+        rows << bigRegisterLine(n).replace(QLatin1Char(';'), QLatin1Char('|'));
+    return rows;
+}
+
+QByteArray utf16(const QString &text, QStringEncoder::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder(text);
+}
+
+// What a progress window showed while a test's import ran; it can press "Mégse" on sight.
+struct ProgressSeen
+{
+    QString label;
+    bool importButtonEnabled = true;
+};
 
 } // namespace
 
@@ -92,6 +128,35 @@ class TestSupplierRegisterForm : public QObject
             out << fields.join(QLatin1Char('|'));
         }
         return out;
+    }
+
+    // "Feltölt" while a watcher looks at the progress window whenever the import lets the windows paint:
+    // its text, whether "Feltölt" can be pressed again (it is, once), and "Mégse" when stop is set.
+    ProgressSeen importWatched(bool stop = false)
+    {
+        ProgressSeen seen;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<QProgressDialog *>(window);
+                if (!progress || !progress->isVisible())
+                    continue;
+                if (seen.label.isEmpty()) {
+                    Screenshot::save(progress, QStringLiteral("tform20_import_progress"));
+                    Screenshot::save(form.get(), QStringLiteral("tform20_importing"));
+                    seen.importButtonEnabled = w<QPushButton>("Button4")->isEnabled();
+                    press("Button4");
+                }
+                seen.label = progress->labelText();
+                if (stop)
+                    for (QPushButton *button : progress->findChildren<QPushButton *>())
+                        if (button->text() == QStringLiteral("Mégse"))
+                            button->click();
+            }
+        });
+        watcher.start(10);
+        press("Button4");
+        return seen;
     }
 
     void openActive()
@@ -221,6 +286,95 @@ private slots:
         QCOMPARE(rows(contract ? QStringLiteral("sajatvagas") : QStringLiteral("bervagas")), QStringList());
         QCOMPARE(w<DataGrid>(contract ? "DBGrid1" : "DBGrid2")->rows()->rowCount(), 3);
         QCOMPARE(listLines(), QStringList());
+    }
+
+    // Files as other programs write them: each read whole into the register, or refused with the line
+    // and the reason before anything is stored. The list keeps a refused file's lines to be looked at,
+    // unless the file could not be read at all. A value as long as its column in accented letters fits:
+    // the width counts characters, not bytes.
+    void filesFromOtherPrograms_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<bool>("progress");
+        const QString success = QStringLiteral("A saját beszállítók feltöltése sikerült.");
+        QStringEncoder windows1250("windows-1250");
+        const QStringList lines = kLines.split(QLatin1Char('\n'));
+        QTest::newRow("UTF-8, one line in Windows-1250")
+            << (lines.at(0) + '\n' + lines.at(1) + '\n').toUtf8() + QByteArray(windows1250(lines.at(2) + '\n'))
+            << "A(z) 3. sorban érvénytelen bájt áll (0xF3): a fájlban UTF-8 kódolású ékezetes betűk is vannak"
+            << QStringList() << 0 << false;
+        QTest::newRow("CSV (Macintosh), CR only")
+            << QByteArray(windows1250(QString(kLines).replace('\n', '\r'))) << success << kStored << 0 << false;
+        QTest::newRow("UTF-16 LE with BOM") << utf16(QString(kLines).replace("\n", "\r\n"), QStringEncoder::Utf16LE)
+                                            << success << kStored << 0 << false;
+        QTest::newRow("UTF-16 BE with BOM")
+            << utf16(kLines, QStringEncoder::Utf16BE) << success << kStored << 0 << false;
+        const QString widest = QString(64, QChar(u'ő'));
+        QTest::newRow("accented letters as many as the column holds")
+            << (kLines + widest + QStringLiteral(";Kiss Tanya;Szeged;%1\n").arg(widest)).toUtf8() << success
+            << kStored + QStringList{widest + QStringLiteral("|Kiss Tanya|Szeged|") + widest} << 0 << false;
+        QTest::newRow("a value longer than its column")
+            << (kLines + QStringLiteral("104;Kiss Tanya;Szeged;Pest\n105;Nagy Tanya;Baja;%1ő\n").arg(widest)).toUtf8()
+            << "A(z) 5. sorban túl hosszú a „Megye:” mező: 65 karakter, legfeljebb 64 fér el benne." << QStringList()
+            << 5 << false;
+        QTest::newRow("200,000 lines") << bigRegisterFile(200000) << success << bigRegisterRows(200000) << 0 << true;
+    }
+    void filesFromOtherPrograms()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(QStringList, stored);
+        QFETCH(int, listed);
+        QFETCH(bool, progress);
+        openActive();
+        MessageBoxes boxes;
+        choose(importFile(QStringLiteral("masik_program.csv"), bytes));
+        const ProgressSeen seen = boxes.texts().isEmpty() ? importWatched() : ProgressSeen();
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().contains(message), qPrintable(boxes.last()));
+        QCOMPARE(rows(QStringLiteral("sajatvagas")), stored);
+        QCOMPARE(w<QTableWidget>("ListView1")->rowCount(), listed);
+        if (progress) {
+            QVERIFY2(seen.label.startsWith(QStringLiteral("Feltöltés: ")) &&
+                         seen.label.endsWith(QStringLiteral(" / 200000 sor")),
+                     qPrintable(seen.label));
+            QVERIFY(!seen.importButtonEnabled);
+            QVERIFY(w<QPushButton>("Button4")->isEnabled());
+        }
+    }
+
+    // The widths are the database's own: a plant whose county column is narrower is told its width.
+    void widthsAreTheTablesOwn()
+    {
+        TestDatabase::exec(QStringLiteral("ALTER TABLE sajatvagas MODIFY megye VARCHAR(10) NOT NULL DEFAULT ''"));
+        const auto restore = qScopeGuard([] {
+            TestDatabase::exec(QStringLiteral("ALTER TABLE sajatvagas MODIFY megye VARCHAR(64) NOT NULL DEFAULT ''"));
+        });
+        openActive();
+        choose(importFile(QStringLiteral("szuk.csv"), kLines.toUtf8()));
+        MessageBoxes boxes;
+        press("Button4");
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().startsWith(QStringLiteral("A(z) 1. sorban túl hosszú a „Megye:” mező: 15 karakter, "
+                                                        "legfeljebb 10 fér el benne.")),
+                 qPrintable(boxes.last()));
+        QCOMPARE(rows(QStringLiteral("sajatvagas")), QStringList());
+    }
+
+    // "Mégse" in the progress window takes back every row already written; the list stays for another go.
+    void stoppedImportStoresNothing()
+    {
+        openActive();
+        choose(importFile(QStringLiteral("nagy.csv"), bigRegisterFile(100000)));
+        MessageBoxes boxes;
+        const ProgressSeen seen = importWatched(true);
+        QVERIFY(!seen.label.isEmpty());
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("A feltöltés megszakítva, semmi sem került feltöltésre.")});
+        QCOMPARE(rows(QStringLiteral("sajatvagas")), QStringList());
+        QCOMPARE(w<QTableWidget>("ListView1")->rowCount(), 100000);
     }
 
     // A short line stops the import before the first row: nothing is stored, the list stays to be seen,
