@@ -14,10 +14,11 @@ int main(int argc, char **argv)
     Startup::prepareApplication();
     const QStringList args = QApplication::arguments();
     const qsizetype check = args.indexOf(QStringLiteral("--start-check"));
+    const QString screenshotDir = check > 0 && check + 1 < args.size() ? args.at(check + 1) : QString();
     if (check > 0)
-        StartCheck::arm();
+        StartCheck::arm(screenshotDir);
     Startup::createForms();
     if (check > 0)
-        StartCheck::reportAndQuit(check + 1 < args.size() ? args.at(check + 1) : QString());
+        StartCheck::reportAndQuit(screenshotDir);
     return app.exec();
 }

@@ -19,14 +19,24 @@ void print(const QString &line)
     std::fflush(stdout);
 }
 
-// Message boxes run their own event loop, so they are answered from a timer that runs inside it.
-void answerMessageBoxes()
+void saveScreenshot(QWidget *window, const QString &screenshotDir, const QString &name)
 {
+    if (screenshotDir.isEmpty())
+        return;
+    QDir().mkpath(screenshotDir);
+    window->grab().save(QDir(screenshotDir).filePath(name + QStringLiteral(".png")));
+}
+
+// Message boxes run their own event loop, so they are answered from a timer that runs inside it.
+void answerMessageBoxes(const QString &screenshotDir)
+{
+    static int shown = 0;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         auto *box = qobject_cast<QMessageBox *>(w);
         if (box && box->isVisible() && !box->property("vpReported").toBool()) {
             box->setProperty("vpReported", true);
             print(QStringLiteral("message: ") + box->text());
+            saveScreenshot(box, screenshotDir, QStringLiteral("message-%1").arg(++shown));
             QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
         }
     }
@@ -40,10 +50,7 @@ void reportWindows(const QString &screenshotDir)
         print(QStringLiteral("window: %1 | %2 | %3")
                   .arg(w->objectName(), w->windowTitle(),
                        w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")));
-        if (!screenshotDir.isEmpty()) {
-            QDir().mkpath(screenshotDir);
-            w->grab().save(QDir(screenshotDir).filePath(w->objectName() + QStringLiteral(".png")));
-        }
+        saveScreenshot(w, screenshotDir, w->objectName());
     }
 }
 
@@ -51,17 +58,17 @@ void reportWindows(const QString &screenshotDir)
 
 namespace StartCheck {
 
-void arm()
+void arm(const QString &screenshotDir)
 {
     auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, answerMessageBoxes);
+    QObject::connect(poll, &QTimer::timeout, qApp, [screenshotDir] { answerMessageBoxes(screenshotDir); });
     poll->start(50);
 }
 
 void reportAndQuit(const QString &screenshotDir)
 {
     QTimer::singleShot(500, qApp, [screenshotDir] {
-        answerMessageBoxes();
+        answerMessageBoxes(screenshotDir);
         reportWindows(screenshotDir);
         QApplication::exit(0);
     });

@@ -1,10 +1,15 @@
 // The real program started offscreen: it reaches the login with a good config.ini, and without one, with
-// a bad port or with the database down it says why and stays up.
+// a bad port or with the database down it says why and stays up; a database without the program's tables,
+// or a step behind it, gets one clear message and no login, one a step ahead a warning.
+#include "core/database.h"
+#include "core/schema_migrator.h"
 #include "support/peer_process.h"
 #include "support/test_database.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,8 +23,8 @@ struct StartResult
 };
 
 // Copies the program into a folder of its own (config.ini is read beside the executable) and runs its
-// start-up check.
-StartResult start(const QString &configText)
+// start-up check; its windows and message boxes are saved as PNG under $VP_SCREENSHOT_DIR/shot when set.
+StartResult start(const QString &configText, const QString &shot = QString())
 {
     QTemporaryDir dir;
     const QString exe = dir.filePath(QStringLiteral("vezerlopult"));
@@ -32,7 +37,10 @@ StartResult start(const QString &configText)
     }
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(exe, {QStringLiteral("--start-check")});
+    QStringList args{QStringLiteral("--start-check")};
+    if (!shot.isEmpty() && !qEnvironmentVariableIsEmpty("VP_SCREENSHOT_DIR"))
+        args << qEnvironmentVariable("VP_SCREENSHOT_DIR") + QLatin1Char('/') + shot;
+    p.start(exe, args);
     StartResult r;
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -46,6 +54,23 @@ StartResult start(const QString &configText)
             r.windows << line.mid(8);
     }
     return r;
+}
+
+// A database of its own for one case, made by running statements as the server's administrator.
+ConnectionParams databaseOf(const ConnectionParams &server, const QString &name, const QStringList &statements)
+{
+    {
+        QSqlDatabase admin = Database::openNamed(server, QStringLiteral("startup-admin"));
+        for (const QString &s : statements) {
+            QSqlQuery q(admin);
+            if (!q.exec(QString(s).replace(QStringLiteral("DB"), name)))
+                qFatal("%s", qPrintable(q.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("startup-admin"));
+    ConnectionParams p = server;
+    p.database = name;
+    return p;
 }
 
 } // namespace
@@ -96,6 +121,55 @@ private slots:
         QVERIFY2(!r.messages.isEmpty() && r.messages.first().contains(sentence), qPrintable(r.messages.join('\n')));
         QVERIFY(r.windows.contains(QStringLiteral("Form1 | Veltamar Kft. - Vezérlőpult | disabled")));
         QVERIFY(r.windows.contains(QStringLiteral("Form21 | Bejelentkezés | enabled")));
+    }
+
+    void saysWhatTheDatabaseLacks_data()
+    {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<QString>("message");
+        const ConnectionParams server = TestDatabase::serverParams();
+        const QString fresh = QStringLiteral("DROP DATABASE IF EXISTS DB; CREATE DATABASE DB CHARACTER SET utf8mb4 "
+                                             "COLLATE utf8mb4_hungarian_ci");
+        const QStringList empty = fresh.split(QStringLiteral("; "));
+        QTest::newRow("no tables") << TestDatabase::ProgramFolder::configText(
+                                          databaseOf(server, QStringLiteral("vpt_startup_empty"), empty))
+                                   << "Az adatbázisban nincsenek meg a program táblái. A rendszergazda hozza létre "
+                                      "őket: vezerlopult --migrate DB_FOLDER --user ADMIN (lásd a README-t). Addig "
+                                      "nem lehet bejelentkezni.";
+        const QStringList behind{
+            QStringLiteral("DELETE FROM %1.schema_version WHERE version = 2").arg(params.database)};
+        databaseOf(server, params.database, behind);
+        const QString last = SchemaMigrator::steps(QStringLiteral(VP_SOURCE_DIR "/db")).last().name;
+        QTest::newRow("a step behind") << TestDatabase::ProgramFolder::configText(params)
+                                       << QStringLiteral("Az adatbázis régebbi, mint a program; hiányzó frissítés: %1. "
+                                                         "A rendszergazda frissítse: vezerlopult --migrate DB_FOLDER "
+                                                         "--user ADMIN (lásd a README-t). Addig nem lehet "
+                                                         "bejelentkezni.")
+                                              .arg(last);
+    }
+    // One message each, and no technical box after it.
+    void saysWhatTheDatabaseLacks()
+    {
+        QFETCH(QString, config);
+        QFETCH(QString, message);
+        const StartResult r = start(config, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.messages, QStringList{message});
+        QVERIFY(r.windows.contains(QStringLiteral("Form1 | Veltamar Kft. - Vezérlőpult | disabled")));
+        QVERIFY(r.windows.contains(QStringLiteral("Form21 | Bejelentkezés | enabled")));
+        TestDatabase::exec(QStringLiteral("INSERT IGNORE INTO schema_version (version, name) VALUES (2, '%1')")
+                               .arg(SchemaMigrator::steps(QStringLiteral(VP_SOURCE_DIR "/db")).at(1).name));
+    }
+
+    // A database a step ahead of the program: a warning, then the login as usual.
+    void warnsWhenTheDatabaseIsNewer()
+    {
+        TestDatabase::exec(QStringLiteral("INSERT INTO schema_version (version, name) VALUES (9999, 'jovobeli')"));
+        const StartResult r = start(TestDatabase::ProgramFolder::configText(params), QStringLiteral("newer"));
+        TestDatabase::exec(QStringLiteral("DELETE FROM schema_version WHERE version = 9999"));
+        QCOMPARE(r.messages.size(), 1);
+        QVERIFY2(r.messages.first().startsWith(QStringLiteral("A program régebbi, mint az adatbázis")),
+                 qPrintable(r.messages.first()));
     }
 };
 
