@@ -1,5 +1,6 @@
 #include "support/peer_process.h"
 
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -29,6 +30,24 @@ QString PeerProcess::output()
 {
     m_process.waitForReadyRead(100);
     return QString::fromUtf8(m_process.readAllStandardOutput());
+}
+
+QString PeerProcess::waitForLine(const QString &prefix, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        while (m_process.canReadLine())
+            m_lines << QString::fromUtf8(m_process.readLine()).trimmed();
+        const auto found =
+            std::find_if(m_lines.begin(), m_lines.end(), [&](const QString &l) { return l.startsWith(prefix); });
+        if (found != m_lines.end()) {
+            const QString line = *found;
+            m_lines.erase(found);
+            return line;
+        }
+        if (!m_process.waitForReadyRead(int(deadline.remainingTime())))
+            return QString();
+    }
 }
 
 int unusedPort()

@@ -18,10 +18,14 @@ public:
     QString baseUrl() const; // http://127.0.0.1:PORT/
     // What the peer printed after its port line (read so far).
     QString output();
+    // Waits for a line the peer prints that starts with prefix and returns it, or "" when none came within
+    // timeoutMs. Each line is returned once; the lines it passes over wait for later calls.
+    QString waitForLine(const QString &prefix, int timeoutMs = 15000);
 
 private:
     QProcess m_process;
     int m_port = 0;
+    QStringList m_lines; // printed, not yet asked for
 };
 
 // A TCP port on loopback that nothing listens on.
