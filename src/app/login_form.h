@@ -11,6 +11,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace Http {
+class Download;
+}
+
 class TForm21 : public FormBase
 {
     Q_OBJECT
@@ -31,6 +35,7 @@ private:
     void FormCreate() override;
     void DBLookupComboBox1Change();
     void showPhoto(const QString &user);
+    void photoArrived(const QByteArray &data);
     void upgradeToHash(const QByteArray &typed);
 
     QLabel *Image1;
@@ -42,6 +47,7 @@ private:
     QPushButton *BitBtn7;
     QFrame *Panel1;
     QLabel *Image2;
+    Http::Download *m_photo;
 
     // The picked user's row, emptied whenever another name is picked.
     QString m_user;
