@@ -1,6 +1,7 @@
 // The real program started offscreen: it reaches the login with a good config.ini, and without one, with
 // a bad port or with the database down it says why and stays up.
 #include "support/peer_process.h"
+#include "support/stalling_servers.h"
 #include "support/test_database.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@ namespace {
 
 struct StartResult
 {
-    int exitCode = -1;
+    int exitCode = -1; // -1 also for a crash
     QStringList messages;
     QStringList windows;
 };
@@ -38,7 +39,7 @@ StartResult start(const QString &configText)
         p.kill();
         return r;
     }
-    r.exitCode = p.exitCode();
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         if (line.startsWith(QStringLiteral("message: ")))
             r.messages << line.mid(9);
@@ -95,6 +96,22 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(!r.messages.isEmpty() && r.messages.first().contains(sentence), qPrintable(r.messages.join('\n')));
         QVERIFY(r.windows.contains(QStringLiteral("Form1 | Veltamar Kft. - Vezérlőpult | disabled")));
+        QVERIFY(r.windows.contains(QStringLiteral("Form21 | Bejelentkezés | enabled")));
+    }
+
+    // The program is closed while the background picture is still on its way from a server that never
+    // answers or drips: it ends cleanly.
+    void endsWhileThePictureIsOnItsWay_data() { StallingServers::addRows(); }
+
+    void endsWhileThePictureIsOnItsWay()
+    {
+        QFETCH(QString, server);
+        QTemporaryDir pictures;
+        PeerProcess dashboard(QStringLiteral("http_server.py"), {pictures.path()});
+        const StartResult r = start(TestDatabase::ProgramFolder::configText(params) +
+                                    QStringLiteral("[dashboard]\nurl=%1\n").arg(dashboard.baseUrl() + server));
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.messages, QStringList());
         QVERIFY(r.windows.contains(QStringLiteral("Form21 | Bejelentkezés | enabled")));
     }
 };
