@@ -5,6 +5,7 @@
 #include "app/ribbon.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
+#include "support/screenshot.h"
 #include "support/stall_meter.h"
 #include "support/stalling_servers.h"
 #include "support/test_database.h"
@@ -147,6 +148,7 @@ private slots:
         QCOMPARE(dashboard->waitForLine(QStringLiteral("delayed /%1.png").arg(first)),
                  QStringLiteral("delayed /%1.png").arg(first));
         QTest::qWait(300); // time for the late picture to arrive, were it taken
+        Screenshot::save(form.get(), QStringLiteral("control_panel_picture"));
         const QImage shown = background(form.get())->grab().toImage();
         QCOMPARE(shown.pixel(shown.rect().center()), pictureColour(second));
     }
@@ -166,6 +168,7 @@ private slots:
         QVERIFY(form->connected());
         QVERIFY(background(form.get())->isLoading());
         QVERIFY(!background(form.get())->hasPicture());
+        Screenshot::save(form.get(), QStringLiteral("control_panel_waiting_for_picture"));
         qInfo("longest stall of the interface thread: %lld ms", meter.longest());
         QCOMPARE_LT(meter.longest(), 100);
     }
