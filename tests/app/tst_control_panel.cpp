@@ -26,9 +26,15 @@ class TestControlPanel : public QObject
     QTemporaryDir pictures;
     std::unique_ptr<PeerProcess> dashboard;
 
+    // The program's folder with the dashboard server at url, while it lives.
+    TestDatabase::ProgramFolder dashboardAt(const QString &url) const
+    {
+        return TestDatabase::ProgramFolder(params, QStringLiteral("[dashboard]\nurl=%1\n").arg(url));
+    }
+
     std::unique_ptr<TForm1> panel(const QString &dashboardUrl)
     {
-        TestDatabase::ProgramFolder folder(params, QStringLiteral("[dashboard]\nurl=%1\n").arg(dashboardUrl));
+        const auto folder = dashboardAt(dashboardUrl);
         return std::make_unique<TForm1>();
     }
 
@@ -40,7 +46,7 @@ class TestControlPanel : public QObject
     // Asks for a picture with the dashboard at url; returns the number of the picture asked.
     int askPicture(TForm1 *form, const QString &url)
     {
-        TestDatabase::ProgramFolder folder(params, QStringLiteral("[dashboard]\nurl=%1\n").arg(url));
+        const auto folder = dashboardAt(url);
         return background(form)->loadRandom().section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).toInt();
     }
 
@@ -160,9 +166,10 @@ private slots:
     void startupNeverWaitsForThePictureServer()
     {
         QFETCH(QString, server);
+        const auto folder = dashboardAt(dashboard->baseUrl() + server);
         StallMeter meter;
         QTest::qWait(50);
-        auto form = panel(dashboard->baseUrl() + server);
+        auto form = std::make_unique<TForm1>();
         form->show();
         QTest::qWait(1000);
         QVERIFY(form->connected());
