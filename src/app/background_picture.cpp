@@ -1,16 +1,17 @@
 #include "app/background_picture.h"
 
 #include "core/settings.h"
-#include "net/http_get.h"
+#include "net/download.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
 
-BackgroundPicture::BackgroundPicture(QWidget *parent) : QWidget(parent)
+BackgroundPicture::BackgroundPicture(QWidget *parent) : QWidget(parent), m_download(new Http::Download(this))
 {
     setObjectName(QStringLiteral("Image1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(m_download, &Http::Download::finished, this, &BackgroundPicture::showPicture);
 }
 
 QString BackgroundPicture::loadRandom()
@@ -18,11 +19,22 @@ QString BackgroundPicture::loadRandom()
     const int n = int(QRandomGenerator::global()->bounded(1, 10));
     const QString base = Settings::dashboardUrl();
     const QString url = base + QString::number(n) + QStringLiteral(".png");
-    QPixmap picture;
-    if (!base.isEmpty() && picture.loadFromData(Http::fetch(url)))
-        m_picture = picture;
-    update();
+    if (base.isEmpty())
+        m_download->cancel();
+    else
+        m_download->start(url);
     return url;
+}
+
+bool BackgroundPicture::isLoading() const { return m_download->isRunning(); }
+
+void BackgroundPicture::showPicture(const QByteArray &data)
+{
+    QPixmap picture;
+    if (!picture.loadFromData(data))
+        return;
+    m_picture = picture;
+    update();
 }
 
 void BackgroundPicture::paintEvent(QPaintEvent *)

@@ -4,20 +4,29 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace Http {
+class Download;
+}
+
 class BackgroundPicture : public QWidget
 {
     Q_OBJECT
 public:
     explicit BackgroundPicture(QWidget *parent = nullptr);
 
-    // Draws N from 1 to 9 and loads dashboard URL + N + ".png". A picture that cannot be fetched or
-    // decoded leaves the quiet background in place; nothing is reported. Returns the address asked.
+    // Draws N from 1 to 9 and asks for dashboard URL + N + ".png" in the background; returns the address
+    // asked. What shows meanwhile stays (the quiet background at first), and so it does when the picture
+    // cannot be fetched or decoded; nothing is reported. A newer call drops the request of an older one.
     QString loadRandom();
     bool hasPicture() const { return !m_picture.isNull(); }
+    bool isLoading() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void showPicture(const QByteArray &data);
+
     QPixmap m_picture;
+    Http::Download *m_download;
 };

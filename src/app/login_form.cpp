@@ -10,7 +10,7 @@
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "forms/message_box.h"
-#include "net/http_get.h"
+#include "net/download.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -120,6 +120,7 @@ void TForm21::buildControls()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setScaledContents(true);
     Image2->setPixmap(noPhoto(QSize(120, 150)));
+    m_photo = new Http::Download(this);
 }
 
 void TForm21::buildLayout()
@@ -148,6 +149,7 @@ void TForm21::connectHandlers()
     connect(m_usersAgain, &QTimer::timeout, this, &TForm21::fillUsers);
     guardedConnect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this, &TForm21::DBLookupComboBox1Change);
     guardedConnect(BitBtn7, &QPushButton::clicked, this, &TForm21::BitBtn7Click);
+    connect(m_photo, &Http::Download::finished, this, &TForm21::photoArrived);
     Edit2->installEventFilter(this);
 }
 
@@ -169,15 +171,23 @@ void TForm21::DBLookupComboBox1Change()
 }
 
 // The photo is a picture of the dashboard server named after the user; the name goes into the address as
-// one path segment, so blanks, accents and "/" cannot change which file is asked for.
+// one path segment, so blanks, accents and "/" cannot change which file is asked for. The drawn "no photo"
+// shows until it arrives; picking another name drops the request, so an earlier user's photo never shows.
 void TForm21::showPhoto(const QString &user)
 {
-    QPixmap photo;
+    Image2->setPixmap(noPhoto(Image2->size()));
     const QString base = Settings::dashboardUrl();
-    if (!base.isEmpty() && !user.isEmpty())
-        photo.loadFromData(
-            Http::fetch(base + QString::fromLatin1(QUrl::toPercentEncoding(user)) + QStringLiteral(".jpg")));
-    Image2->setPixmap(photo.isNull() ? noPhoto(Image2->size()) : photo);
+    if (base.isEmpty() || user.isEmpty())
+        m_photo->cancel();
+    else
+        m_photo->start(base + QString::fromLatin1(QUrl::toPercentEncoding(user)) + QStringLiteral(".jpg"));
+}
+
+void TForm21::photoArrived(const QByteArray &data)
+{
+    QPixmap photo;
+    if (photo.loadFromData(data))
+        Image2->setPixmap(photo);
 }
 
 void TForm21::BitBtn7Click()

@@ -12,6 +12,10 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+namespace Http {
+class Download;
+}
+
 class TForm21 : public FormBase
 {
     Q_OBJECT
@@ -33,6 +37,7 @@ private:
     void fillUsers();
     void DBLookupComboBox1Change();
     void showPhoto(const QString &user);
+    void photoArrived(const QByteArray &data);
     void upgradeToHash(const QByteArray &typed);
 
     QLabel *Image1;
@@ -44,6 +49,7 @@ private:
     QPushButton *BitBtn7;
     QFrame *Panel1;
     QLabel *Image2;
+    Http::Download *m_photo;
 
     // The picked user's row, emptied whenever another name is picked.
     QString m_user;

@@ -5,6 +5,9 @@
 #include "app/ribbon.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
+#include "support/screenshot.h"
+#include "support/stall_meter.h"
+#include "support/stalling_servers.h"
 #include "support/test_database.h"
 
 #include <QAction>
@@ -23,11 +26,31 @@ class TestControlPanel : public QObject
     QTemporaryDir pictures;
     std::unique_ptr<PeerProcess> dashboard;
 
+    // The program's folder with the dashboard server at url, while it lives.
+    TestDatabase::ProgramFolder dashboardAt(const QString &url) const
+    {
+        return TestDatabase::ProgramFolder(params, QStringLiteral("[dashboard]\nurl=%1\n").arg(url));
+    }
+
     std::unique_ptr<TForm1> panel(const QString &dashboardUrl)
     {
-        TestDatabase::ProgramFolder folder(params, QStringLiteral("[dashboard]\nurl=%1\n").arg(dashboardUrl));
+        const auto folder = dashboardAt(dashboardUrl);
         return std::make_unique<TForm1>();
     }
+
+    static BackgroundPicture *background(TForm1 *form)
+    {
+        return form->findChild<BackgroundPicture *>(QStringLiteral("Image1"));
+    }
+
+    // Asks for a picture with the dashboard at url; returns the number of the picture asked.
+    int askPicture(TForm1 *form, const QString &url)
+    {
+        const auto folder = dashboardAt(url);
+        return background(form)->loadRandom().section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).toInt();
+    }
+
+    static QRgb pictureColour(int n) { return QColor::fromHsv(n * 36, 160, 200).rgb(); }
 
 private slots:
     void initTestCase()
@@ -35,7 +58,7 @@ private slots:
         params = TestDatabase::create(QStringLiteral("control_panel"));
         for (int n = 1; n <= 9; ++n) {
             QImage picture(64, 48, QImage::Format_RGB32);
-            picture.fill(QColor::fromHsv(n * 36, 160, 200));
+            picture.fill(pictureColour(n));
             picture.save(pictures.filePath(QStringLiteral("%1.png").arg(n)));
         }
         dashboard = std::make_unique<PeerProcess>(QStringLiteral("http_server.py"), QStringList{pictures.path()});
@@ -100,16 +123,61 @@ private slots:
     {
         MessageBoxes boxes;
         auto form = panel(dashboard->baseUrl());
-        QVERIFY(form->findChild<BackgroundPicture *>(QStringLiteral("Image1"))->hasPicture());
+        QTRY_VERIFY(form->findChild<BackgroundPicture *>(QStringLiteral("Image1"))->hasPicture());
 
         auto quiet = panel(QStringLiteral("http://127.0.0.1:%1/Dashboard/").arg(unusedPort()));
         quiet->findChild<QAction *>(QStringLiteral("MenuItem6"))->trigger();
+        QTRY_VERIFY(!background(quiet.get())->isLoading());
         QVERIFY(!quiet->findChild<BackgroundPicture *>(QStringLiteral("Image1"))->hasPicture());
 
         // a page that is not a picture
         auto notPicture = panel(dashboard->baseUrl() + QStringLiteral("status/404/"));
+        QTRY_VERIFY(!background(notPicture.get())->isLoading());
         QVERIFY(!notPicture->findChild<BackgroundPicture *>(QStringLiteral("Image1"))->hasPicture());
         QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // Two quick "Háttér módosítás": the first picture comes late and must not cover the second.
+    void latePictureDoesNotCoverANewerOne()
+    {
+        auto form = panel(dashboard->baseUrl());
+        form->resize(400, 300);
+        form->show();
+        const int first = askPicture(form.get(), dashboard->baseUrl() + QStringLiteral("delay/1/"));
+        QCOMPARE(dashboard->waitForLine(QStringLiteral("delaying /%1.png").arg(first)),
+                 QStringLiteral("delaying /%1.png").arg(first));
+        int second = 0;
+        do
+            second = askPicture(form.get(), dashboard->baseUrl());
+        while (second == first);
+        QTRY_VERIFY(background(form.get())->hasPicture());
+        QCOMPARE(dashboard->waitForLine(QStringLiteral("delayed /%1.png").arg(first)),
+                 QStringLiteral("delayed /%1.png").arg(first));
+        QTest::qWait(300); // time for the late picture to arrive, were it taken
+        Screenshot::save(form.get(), QStringLiteral("control_panel_picture"));
+        const QImage shown = background(form.get())->grab().toImage();
+        QCOMPARE(shown.pixel(shown.rect().center()), pictureColour(second));
+    }
+
+    // A picture server that never answers, or drips, does not hold up the start-up: the window is made and
+    // the database opened while the picture is still on its way, and the event loop is never kept waiting.
+    void startupNeverWaitsForThePictureServer_data() { StallingServers::addRows(); }
+
+    void startupNeverWaitsForThePictureServer()
+    {
+        QFETCH(QString, server);
+        const auto folder = dashboardAt(dashboard->baseUrl() + server);
+        StallMeter meter;
+        QTest::qWait(50);
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        QTest::qWait(1000);
+        QVERIFY(form->connected());
+        QVERIFY(background(form.get())->isLoading());
+        QVERIFY(!background(form.get())->hasPicture());
+        Screenshot::save(form.get(), QStringLiteral("control_panel_waiting_for_picture"));
+        qInfo("longest stall of the interface thread: %lld ms", meter.longest());
+        QCOMPARE_LT(meter.longest(), 100);
     }
 
     void minimisedWindowComesBackMaximised()

@@ -7,6 +7,8 @@
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
 #include "support/screenshot.h"
+#include "support/stall_meter.h"
+#include "support/stalling_servers.h"
 #include "support/test_database.h"
 
 #include <QComboBox>
@@ -55,6 +57,13 @@ class TestLogin : public QObject
 
     static QLineEdit *passwordBox() { return Form21->findChild<QLineEdit *>(QStringLiteral("Edit2")); }
 
+    static QLabel *photo() { return Form21->findChild<QLabel *>(QStringLiteral("Image2")); }
+
+    QString dashboardConfig(const QString &path)
+    {
+        return QStringLiteral("[dashboard]\nurl=%1\n").arg(dashboard->baseUrl() + path);
+    }
+
     static void login(const QString &user, const QString &password)
     {
         pick(user);
@@ -74,9 +83,9 @@ private slots:
         QImage photo(33, 44, QImage::Format_RGB32);
         photo.fill(Qt::darkGreen);
         photo.save(photos.filePath(QStringLiteral("Kovács Éva.jpg")));
+        QImage(22, 22, QImage::Format_RGB32).save(photos.filePath(QStringLiteral("user2.jpg")));
         dashboard = std::make_unique<PeerProcess>(QStringLiteral("http_server.py"), QStringList{photos.path()});
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
-            params, QStringLiteral("[dashboard]\nurl=%1\n").arg(dashboard->baseUrl()));
+        folder = std::make_unique<TestDatabase::ProgramFolder>(params, dashboardConfig(QString()));
     }
 
     void init()
@@ -252,12 +261,55 @@ private slots:
         start();
         auto *image = Form21->findChild<QLabel *>(QStringLiteral("Image2"));
         pick(QStringLiteral("Kovács Éva"));
+        QTRY_COMPARE(image->pixmap().size(), QSize(33, 44));
         Screenshot::save(Form21, QStringLiteral("login"));
         QCOMPARE(image->pixmap().size(), QSize(33, 44));
         QCOMPARE(Form21->focusWidget(), passwordBox());
 
         pick(QStringLiteral("user1")); // no photo on the server
         QVERIFY(image->pixmap().size() != QSize(33, 44));
+    }
+
+    // The photo of a name picked before another comes late and must not show.
+    void latePhotoOfAnEarlierPickDoesNotShow()
+    {
+        addUser(QStringLiteral("Kovács Éva"), QStringLiteral("x"), QStringLiteral("0"));
+        start();
+        {
+            TestDatabase::ProgramFolder late(params, dashboardConfig(QStringLiteral("delay/1/")));
+            pick(QStringLiteral("Kovács Éva"));
+        }
+        const QString asked = QStringLiteral("/Kov%C3%A1cs%20%C3%89va.jpg");
+        QCOMPARE(dashboard->waitForLine(QStringLiteral("delaying ") + asked), QStringLiteral("delaying ") + asked);
+        pick(QStringLiteral("user2"));
+        QTRY_COMPARE(photo()->pixmap().size(), QSize(22, 22));
+        QCOMPARE(dashboard->waitForLine(QStringLiteral("delayed ") + asked), QStringLiteral("delayed ") + asked);
+        QTest::qWait(300); // time for the late photo to arrive, were it taken
+        QCOMPARE(photo()->pixmap().size(), QSize(22, 22));
+    }
+
+    // A photo server that never answers, or drips, never keeps the login form waiting: each pick shows the
+    // drawn "no photo" at once, and the event loop runs on.
+    void pickingNamesNeverWaitsForThePhotoServer_data() { StallingServers::addRows(); }
+
+    void pickingNamesNeverWaitsForThePhotoServer()
+    {
+        QFETCH(QString, server);
+        addUser(QStringLiteral("Kovács Éva"), QStringLiteral("x"), QStringLiteral("0"));
+        TestDatabase::ProgramFolder stalled(params, dashboardConfig(server));
+        start();
+        StallMeter meter;
+        pick(QStringLiteral("Kovács Éva"));
+        const QImage noPhoto = photo()->pixmap().toImage();
+        for (const char *user : {"user1", "user2", "Kovács Éva"}) {
+            QTest::qWait(250);
+            QCOMPARE(photo()->pixmap().toImage(), noPhoto);
+            pick(QString::fromUtf8(user));
+        }
+        QTest::qWait(250);
+        QCOMPARE(photo()->pixmap().toImage(), noPhoto);
+        qInfo("longest stall of the interface thread: %lld ms", meter.longest());
+        QCOMPARE_LT(meter.longest(), 100);
     }
 
     void photoServerDownStillPicksTheName()

@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/schema_migrator.h"
 #include "support/peer_process.h"
+#include "support/stalling_servers.h"
 #include "support/test_database.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@ namespace {
 
 struct StartResult
 {
-    int exitCode = -1;
+    int exitCode = -1; // -1 also for a crash
     QStringList messages;
     QStringList windows;
 };
@@ -46,7 +47,7 @@ StartResult start(const QString &configText, const QString &shot = QString())
         p.kill();
         return r;
     }
-    r.exitCode = p.exitCode();
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         if (line.startsWith(QStringLiteral("message: ")))
             r.messages << line.mid(9);
@@ -170,6 +171,22 @@ private slots:
         QCOMPARE(r.messages.size(), 1);
         QVERIFY2(r.messages.first().startsWith(QStringLiteral("A program régebbi, mint az adatbázis")),
                  qPrintable(r.messages.first()));
+    }
+
+    // The program is closed while the background picture is still on its way from a server that never
+    // answers or drips: it ends cleanly.
+    void endsWhileThePictureIsOnItsWay_data() { StallingServers::addRows(); }
+
+    void endsWhileThePictureIsOnItsWay()
+    {
+        QFETCH(QString, server);
+        QTemporaryDir pictures;
+        PeerProcess dashboard(QStringLiteral("http_server.py"), {pictures.path()});
+        const StartResult r = start(TestDatabase::ProgramFolder::configText(params) +
+                                    QStringLiteral("[dashboard]\nurl=%1\n").arg(dashboard.baseUrl() + server));
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.messages, QStringList());
+        QVERIFY(r.windows.contains(QStringLiteral("Form21 | Bejelentkezés | enabled")));
     }
 };
 

@@ -82,7 +82,7 @@ private slots:
             } catch (const AppError &e) {
                 QVERIFY2(e.message().startsWith(kLost), qPrintable(e.text()));
             }
-            QVERIFY(proxy->waitForLine(QStringLiteral("cut")));
+            QCOMPARE(proxy->waitForLine(QStringLiteral("cut")), QStringLiteral("cut"));
             QVERIFY_THROWS_EXCEPTION(AppError, insertBatchRow(QStringLiteral("A2")));
             QVERIFY_THROWS_EXCEPTION(AppError, transaction.commit());
         }
@@ -103,7 +103,7 @@ private slots:
         } catch (const AppError &e) {
             QVERIFY2(e.message().startsWith(kLost), qPrintable(e.text()));
         }
-        QVERIFY(proxy->waitForLine(QStringLiteral("cut")));
+        QCOMPARE(proxy->waitForLine(QStringLiteral("cut")), QStringLiteral("cut"));
         QCOMPARE(count(QStringLiteral("sajatvagas")), 0);
     }
 
@@ -118,7 +118,7 @@ private slots:
         proxy->send(QStringLiteral("cut 2 SUM(db)"));
         f.edit("LabeledEdit4")->setText(QStringLiteral("40"));
         f.press("BitBtn1");
-        QVERIFY(proxy->waitForLine(QStringLiteral("cut")));
+        QCOMPARE(proxy->waitForLine(QStringLiteral("cut")), QStringLiteral("cut"));
         QTRY_VERIFY(!boxes.texts().isEmpty());
         QVERIFY2(boxes.last().startsWith(kLost), qPrintable(boxes.last()));
         QCOMPARE(count(QStringLiteral("vagas")), 0);

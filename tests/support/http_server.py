@@ -1,25 +1,87 @@
 #!/usr/bin/python3
-"""A small HTTP server for tests: files of a folder, plus /status/NNN answering with that status.
+"""A small HTTP server for tests: files of a folder, plus servers that misbehave, chosen by the path.
+
+/status/NNN        answers with that status
+/delay/S/PATH      prints "delaying /PATH", answers PATH after S seconds, then prints "delayed /PATH"
+/silent/...        accepts and never answers
+/drip/...          answers 200 and sends a byte every half second, forever
+/large/N           sends N bytes fast, with their length announced, then prints "sent /large/N B" (B: bytes
+                   sent before the client left or the body ended)
+/stream/N          the same without a length (the body ends when the connection closes)
 
 Prints its port on the first line of standard output, then serves until killed.
 """
 import http.server
 import sys
+import threading
+import time
+
+CHUNK = b"x" * (1 << 20)
+
+
+def report(line):
+    print(line, flush=True)
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
-        if self.path.startswith("/status/"):
-            code = int(self.path.split("/")[2])
-            body = b"" if code in (204, 304) else ("status %d" % code).encode()
-            self.send_response(code)
-            self.send_header("Content-Length", str(len(body)))
-            if code in (301, 302):
-                self.send_header("Location", "/kep.png")
-            self.end_headers()
-            self.wfile.write(body)
-            return
-        super().do_GET()
+        parts = self.path.split("/")
+        kind = parts[1]
+        if kind == "status":
+            self.status(int(parts[2]))
+        elif kind == "delay":
+            self.path = "/" + "/".join(parts[3:])
+            report("delaying " + self.path)
+            time.sleep(float(parts[2]))
+            try:
+                self.do_GET()
+            except OSError:
+                pass  # the client went away meanwhile
+            report("delayed " + self.path)
+        elif kind == "silent":
+            threading.Event().wait()
+        elif kind == "drip":
+            self.drip()
+        elif kind in ("large", "stream"):
+            self.body(int(parts[2]), announced=kind == "large")
+        else:
+            super().do_GET()
+
+    def status(self, code):
+        body = b"" if code in (204, 304) else ("status %d" % code).encode()
+        self.send_response(code)
+        self.send_header("Content-Length", str(len(body)))
+        if code in (301, 302):
+            self.send_header("Location", "/kep.png")
+        self.end_headers()
+        self.wfile.write(body)
+
+    def drip(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "image/png")
+        self.end_headers()
+        try:
+            while True:
+                self.wfile.write(b"x")
+                self.wfile.flush()
+                time.sleep(0.5)
+        except OSError:
+            pass
+
+    def body(self, size, announced):
+        self.send_response(200)
+        if announced:
+            self.send_header("Content-Length", str(size))
+        self.end_headers()
+        sent = 0
+        try:
+            while sent < size:
+                piece = CHUNK[: min(len(CHUNK), size - sent)]
+                self.wfile.write(piece)
+                sent += len(piece)
+        except OSError:
+            pass
+        report("sent %s %d" % (self.path, sent))
 
     def log_message(self, *args):
         pass

@@ -1,6 +1,6 @@
 #include "support/peer_process.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -38,17 +38,22 @@ void PeerProcess::send(const QString &line)
     m_process.waitForBytesWritten(5000);
 }
 
-bool PeerProcess::waitForLine(const QString &line, int timeoutMs)
+QString PeerProcess::waitForLine(const QString &prefix, int timeoutMs)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
         while (m_process.canReadLine())
-            if (QString::fromUtf8(m_process.readLine()).trimmed() == line)
-                return true;
-        m_process.waitForReadyRead(50);
+            m_lines << QString::fromUtf8(m_process.readLine()).trimmed();
+        const auto found =
+            std::find_if(m_lines.begin(), m_lines.end(), [&](const QString &l) { return l.startsWith(prefix); });
+        if (found != m_lines.end()) {
+            const QString line = *found;
+            m_lines.erase(found);
+            return line;
+        }
+        if (!m_process.waitForReadyRead(int(deadline.remainingTime())))
+            return QString();
     }
-    return false;
 }
 
 int unusedPort()

@@ -20,12 +20,14 @@ public:
     QString output();
     // A line to the peer's standard input (a command to a proxy).
     void send(const QString &line);
-    // Waits until the peer prints line (on a line of its own); false after timeoutMs.
-    bool waitForLine(const QString &line, int timeoutMs = 10000);
+    // Waits for a line the peer prints that starts with prefix and returns it, or "" when none came within
+    // timeoutMs. Each line is returned once; the lines it passes over wait for later calls.
+    QString waitForLine(const QString &prefix, int timeoutMs = 15000);
 
 private:
     QProcess m_process;
     int m_port = 0;
+    QStringList m_lines; // printed, not yet asked for
 };
 
 // A TCP port on loopback that nothing listens on.
