@@ -28,6 +28,9 @@ Transfer::Transfer(const QString &url, qint64 maxBytes, Sink sink)
     // An announced length over the limit ends the request before the body; a body without one is
     // counted as it comes (write).
     curl_easy_setopt(m_curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
+    // Each request on a connection of its own, closed when it ends: a request given up on (a body over the
+    // limit, the deadline) never leaves a connection behind that the server keeps writing into.
+    curl_easy_setopt(m_curl, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Transfer::write);
     curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
 }

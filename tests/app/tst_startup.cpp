@@ -57,6 +57,8 @@ StartResult start(const QString &configText, const QString &shot = QString())
     return r;
 }
 
+SchemaMigrator::Step lastStep() { return SchemaMigrator::steps(QStringLiteral(VP_SOURCE_DIR "/db")).last(); }
+
 // A database of its own for one case, made by running statements as the server's administrator.
 ConnectionParams databaseOf(const ConnectionParams &server, const QString &name, const QStringList &statements)
 {
@@ -124,42 +126,45 @@ private slots:
         QVERIFY(r.windows.contains(QStringLiteral("Form21 | Bejelentkezés | enabled")));
     }
 
+    // An empty database, and the program's database with its last step's record taken away (put back at the
+    // end): one message each, and no technical box after it.
     void saysWhatTheDatabaseLacks_data()
     {
-        QTest::addColumn<QString>("config");
+        QTest::addColumn<bool>("empty");
         QTest::addColumn<QString>("message");
-        const ConnectionParams server = TestDatabase::serverParams();
-        const QString fresh = QStringLiteral("DROP DATABASE IF EXISTS DB; CREATE DATABASE DB CHARACTER SET utf8mb4 "
-                                             "COLLATE utf8mb4_hungarian_ci");
-        const QStringList empty = fresh.split(QStringLiteral("; "));
-        QTest::newRow("no tables") << TestDatabase::ProgramFolder::configText(
-                                          databaseOf(server, QStringLiteral("vpt_startup_empty"), empty))
+        QTest::newRow("no tables") << true
                                    << "Az adatbázisban nincsenek meg a program táblái. A rendszergazda hozza létre "
                                       "őket: vezerlopult --migrate DB_FOLDER --user ADMIN (lásd a README-t). Addig "
                                       "nem lehet bejelentkezni.";
-        const QStringList behind{
-            QStringLiteral("DELETE FROM %1.schema_version WHERE version = 2").arg(params.database)};
-        databaseOf(server, params.database, behind);
-        const QString last = SchemaMigrator::steps(QStringLiteral(VP_SOURCE_DIR "/db")).last().name;
-        QTest::newRow("a step behind") << TestDatabase::ProgramFolder::configText(params)
+        QTest::newRow("a step behind") << false
                                        << QStringLiteral("Az adatbázis régebbi, mint a program; hiányzó frissítés: %1. "
                                                          "A rendszergazda frissítse: vezerlopult --migrate DB_FOLDER "
                                                          "--user ADMIN (lásd a README-t). Addig nem lehet "
                                                          "bejelentkezni.")
-                                              .arg(last);
+                                              .arg(lastStep().name);
     }
-    // One message each, and no technical box after it.
     void saysWhatTheDatabaseLacks()
     {
-        QFETCH(QString, config);
+        QFETCH(bool, empty);
         QFETCH(QString, message);
-        const StartResult r = start(config, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+        const QString lastVersion = QString::number(lastStep().version);
+        const ConnectionParams database =
+            empty
+                ? databaseOf(TestDatabase::serverParams(), QStringLiteral("vpt_startup_empty"),
+                             {QStringLiteral("DROP DATABASE IF EXISTS DB"),
+                              QStringLiteral("CREATE DATABASE DB CHARACTER SET utf8mb4 COLLATE utf8mb4_hungarian_ci")})
+                : params;
+        if (!empty)
+            TestDatabase::exec(QStringLiteral("DELETE FROM schema_version WHERE version = ") + lastVersion);
+        const StartResult r =
+            start(TestDatabase::ProgramFolder::configText(database), QString::fromLatin1(QTest::currentDataTag()));
+        if (!empty)
+            TestDatabase::exec(QStringLiteral("INSERT INTO schema_version (version, name) VALUES (%1, '%2')")
+                                   .arg(lastVersion, lastStep().name));
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.messages, QStringList{message});
         QVERIFY(r.windows.contains(QStringLiteral("Form1 | Veltamar Kft. - Vezérlőpult | disabled")));
         QVERIFY(r.windows.contains(QStringLiteral("Form21 | Bejelentkezés | enabled")));
-        TestDatabase::exec(QStringLiteral("INSERT IGNORE INTO schema_version (version, name) VALUES (2, '%1')")
-                               .arg(SchemaMigrator::steps(QStringLiteral(VP_SOURCE_DIR "/db")).at(1).name));
     }
 
     // A database a step ahead of the program: a warning, then the login as usual.
