@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 #include "core/database.h"
 #include "core/passwords.h"
+#include "core/program_account.h"
 #include "core/schema_migrator.h"
 #include "core/settings.h"
 #include "core/sql.h"
@@ -15,34 +16,60 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
 
+// A new password shorter than this is refused (passwords set before keep working).
+constexpr int kShortestPassword = 8;
+
 void printLine(FILE *to, const QString &text) { std::fputs((text + QLatin1Char('\n')).toUtf8().constData(), to); }
+
+QString firstLine()
+{
+    std::string line;
+    std::getline(std::cin, line);
+    QString text = QString::fromStdString(line);
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
+
+// The administrator named by --user NAME, with the password read from the next line of standard input, on
+// the database config.ini names; nothing when --user is not given.
+std::optional<ConnectionParams> administrator(const QStringList &args)
+{
+    const qsizetype userAt = args.indexOf(QStringLiteral("--user"));
+    if (userAt < 0 || userAt + 1 >= args.size())
+        return std::nullopt;
+    ConnectionParams params = Database::fromSettings();
+    params.user = args.at(userAt + 1);
+    params.password = firstLine();
+    return params;
+}
 
 // vezerlopult --migrate DBDIR [--user NAME]
 // Connects as config.ini says, or as NAME with the password read from the first line of standard input
-// (an administrator: the program's own account may not create tables), and applies the missing steps.
+// (an administrator: the program's own account may not create tables), and applies the missing steps. As
+// an administrator it then gives the program's account (config.ini's sql_user) its rights on every table.
 int migrate(const QStringList &args)
 {
     if (args.size() < 2) {
         printLine(stderr, QStringLiteral("Használat: vezerlopult --migrate DB_MAPPA [--user FELHASZNÁLÓ]"));
         return 2;
     }
-    ConnectionParams params = Database::fromSettings();
-    const qsizetype userAt = args.indexOf(QStringLiteral("--user"));
-    if (userAt > 0 && userAt + 1 < args.size()) {
-        params.user = args.at(userAt + 1);
-        std::string line;
-        std::getline(std::cin, line);
-        params.password = QString::fromStdString(line);
-    }
+    const std::optional<ConnectionParams> admin = administrator(args);
     try {
-        Database::open(params);
+        Database::open(admin ? *admin : Database::fromSettings());
         const QStringList applied = SchemaMigrator::migrate(args.at(1), Database::connection());
         printLine(stdout, applied.isEmpty() ? QStringLiteral("Az adatbázis naprakész.")
                                             : QStringLiteral("Alkalmazva: ") + applied.join(QStringLiteral(", ")));
+        const QString programUser = Database::fromSettings().user;
+        if (admin && !programUser.isEmpty() && programUser != admin->user)
+            printLine(stdout,
+                      QStringLiteral("A program fiókjának jogai beállítva: ") +
+                          ProgramAccount::grant(Database::connection(), programUser).join(QStringLiteral(", ")));
         return 0;
     } catch (const AppError &e) {
         printLine(stderr, e.text());
@@ -50,30 +77,30 @@ int migrate(const QStringList &args)
     }
 }
 
-// vezerlopult --set-password USER [--level LEVEL]
-// Users are kept outside the forms: this sets a user's password (read from the first line of standard
-// input, stored as its argon2id hash) and, with --level, the level; a new user needs --level.
+// vezerlopult --set-password USER [--level LEVEL] --user ADMIN
+// Users are kept outside the forms, by an administrator (the program's own account may not add users or
+// change levels): standard input's first line is the administrator's password, the second the user's new
+// password, stored as its argon2id hash; --level sets the level, and a new user needs it.
 int setPassword(const QStringList &args)
 {
-    if (args.size() < 2 || args.at(1).startsWith(QLatin1String("--"))) {
-        printLine(stderr, QStringLiteral("Használat: vezerlopult --set-password FELHASZNÁLÓ [--level SZINT] "
-                                         "(a jelszó a szabványos bemenet első sora)"));
+    if (args.size() < 2 || args.at(1).startsWith(QLatin1String("--")) || !args.contains(QStringLiteral("--user"))) {
+        printLine(stderr, QStringLiteral("Használat: vezerlopult --set-password FELHASZNÁLÓ [--level SZINT] --user "
+                                         "RENDSZERGAZDA (a szabványos bemenet első sora a rendszergazda jelszava, "
+                                         "a második az új jelszó)"));
         return 2;
     }
     const QString user = args.at(1);
     const qsizetype levelAt = args.indexOf(QStringLiteral("--level"));
     const QString level = levelAt > 0 && levelAt + 1 < args.size() ? args.at(levelAt + 1) : QString();
-    std::string line;
-    std::getline(std::cin, line);
-    QByteArray password = QByteArray::fromStdString(line);
-    if (password.endsWith('\r'))
-        password.chop(1);
-    if (password.isEmpty()) {
-        printLine(stderr, QStringLiteral("Üres jelszót nem állítok be."));
+    const std::optional<ConnectionParams> admin = administrator(args);
+    QByteArray password = firstLine().toUtf8();
+    if (QString::fromUtf8(password).size() < kShortestPassword) {
+        Passwords::wipe(password);
+        printLine(stderr, QStringLiteral("A jelszó legalább %1 karakter legyen.").arg(kShortestPassword));
         return 2;
     }
     try {
-        Database::open(Database::fromSettings());
+        Database::open(*admin);
         const QString hashed = Passwords::hash(password);
         Passwords::wipe(password);
         const bool exists = !Sql::scalar(QStringLiteral("SELECT user FROM login WHERE user = :puser"),

@@ -339,9 +339,16 @@ private slots:
             p.waitForFinished(60000);
             return p.exitCode();
         };
-        QCOMPARE(run({"--set-password", "Új Ügyintéző"}, "jelszo\n"), 2); // a new user needs a level
-        QCOMPARE(run({"--set-password", "Új Ügyintéző", "--level", "3"}, "Hosszú Jelszó 1\n"), 0);
-        QCOMPARE(run({"--set-password", "user4"}, "masik\n"), 0);
+        // The administrator's password on the first line, the user's on the second.
+        const QByteArray admin = params.password.toUtf8() + '\n';
+        const QStringList asAdmin{"--user", params.user};
+        QCOMPARE(run({"--set-password", "Új Ügyintéző", "--level", "3"}, "Hosszú Jelszó 1\n"), 2);       // no --user
+        QCOMPARE(run(QStringList{"--set-password", "Új Ügyintéző"} + asAdmin, admin + "jelszo12\n"), 2); // no level
+        QCOMPARE(
+            run(QStringList{"--set-password", "Új Ügyintéző", "--level", "3"} + asAdmin, admin + "Hosszú Jelszó 1\n"),
+            0);
+        QCOMPARE(run(QStringList{"--set-password", "user4"} + asAdmin, admin + "masik\n"), 2); // shorter than 8
+        QCOMPARE(run(QStringList{"--set-password", "user4"} + asAdmin, admin + "masik-jelszo\n"), 0);
         QVERIFY(Passwords::isHash(stored(QStringLiteral("Új Ügyintéző"))));
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT level FROM login WHERE user = 'user4'")), QStringLiteral("4"));
 
@@ -349,7 +356,7 @@ private slots:
         login(QStringLiteral("Új Ügyintéző"), QStringLiteral("Hosszú Jelszó 1"));
         QCOMPARE(Form1->ribbon()->visibleTabCaptions().size(), 6);
         start();
-        login(QStringLiteral("user4"), QStringLiteral("masik"));
+        login(QStringLiteral("user4"), QStringLiteral("masik-jelszo"));
         QVERIFY(Form1->loggedIn());
     }
 };
