@@ -83,37 +83,28 @@ Sql &Sql::exec()
         throw AppError(QStringLiteral("Nincs kapcsolat az adatbázissal."));
     Transaction *transaction = openTransactions().value(m_db.connectionName());
     for (int attempt = 0;; ++attempt) {
-        const bool again = attempt == 0 && !transaction;
         if (transaction) {
             transaction->checkAlive();
         } else if (!m_db.isOpen()) {
             Database::ensureOpen(m_db);
             newQuery();
         }
-        if (!m_query.prepare(m_statement)) {
-            const QSqlError error = m_query.lastError();
-            if (!Database::isConnectionLost(error))
-                throw failure(m_statement, error);
-            if (transaction)
-                transaction->lost(detailOf(error));
-            m_db.close();
-            if (!again)
-                throw Database::unreachable(detailOf(error));
-            continue;
+        const bool prepared = m_query.prepare(m_statement);
+        if (prepared) {
+            for (const auto &[name, value] : m_bindings)
+                m_query.bindValue(name, value.isNull() ? QString(QLatin1String("")) : value);
+            if (m_query.exec())
+                return *this;
         }
-        for (const auto &[name, value] : m_bindings)
-            m_query.bindValue(name, value.isNull() ? QString(QLatin1String("")) : value);
-        if (m_query.exec())
-            return *this;
         const QSqlError error = m_query.lastError();
         if (!Database::isConnectionLost(error))
             throw failure(m_statement, error);
         if (transaction)
             transaction->lost(detailOf(error));
         m_db.close();
-        if (!isRead(m_statement))
+        if (prepared && !isRead(m_statement))
             throw lostDuringChange(detailOf(error));
-        if (!again)
+        if (attempt > 0)
             throw Database::unreachable(detailOf(error));
     }
 }
