@@ -151,6 +151,32 @@ private slots:
         QCOMPARE(f.label("Label1")->text(), QStringLiteral("8"));
     }
 
+    // As a user searches by day: the day typed into "Dátum:" and the date group's "Keres" clicked with the
+    // mouse, whatever "Szállítólevél száma:" holds.
+    void daySearchTypedAndClicked_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::newRow("number field empty") << "";
+        QTest::newRow("number field filled") << "JAN";
+    }
+    void daySearchTypedAndClicked()
+    {
+        QFETCH(QString, number);
+        addThreeDeliveries();
+        Form f;
+        QTest::keyClicks(f.edit("LabeledEdit1"), number);
+        if (!number.isEmpty()) {
+            QTest::mouseClick(f.button("BitBtn3"), Qt::LeftButton);
+            f.listed();
+            QCOMPARE(f.deliveries(), QStringList{number});
+        }
+        QTest::keyClicks(f.edit("LabeledEdit2"), QStringLiteral("2024-03-04"));
+        QTest::mouseClick(f.button("BitBtn2"), Qt::LeftButton);
+        f.listed();
+        QCOMPARE(f.deliveries(), QStringList{"INTRA.EU.555"});
+        Screenshot::save(f.form.get(), QStringLiteral("tform17_day"));
+    }
+
     void clearListsEverythingAgain()
     {
         addThreeDeliveries();
