@@ -5,6 +5,7 @@
 #include "forms/message_box.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -133,9 +134,21 @@ void DataGrid::placeProgress()
     m_progress->raise();
 }
 
+void DataGrid::keyPressEvent(QKeyEvent *event)
+{
+    m_pressedKey = event->key();
+    QTableView::keyPressEvent(event);
+}
+
+// Only a key pressed on the grid: the release of a key pressed in another control (Enter in an edit that
+// then gave the focus to the grid) is no choice.
 void DataGrid::keyReleaseEvent(QKeyEvent *event)
 {
     QTableView::keyReleaseEvent(event);
+    if (event->key() != m_pressedKey)
+        return;
+    if (!event->isAutoRepeat())
+        m_pressedKey = 0;
     emit keyReleased();
 }
 

@@ -50,13 +50,14 @@ public:
 signals:
     // The user clicked a cell (not keyboard movement).
     void cellClicked(int row);
-    // A key was released on the grid: a key moves the current row on its press, so the row is the one the
-    // key landed on.
+    // A key pressed on the grid was released: a key moves the current row on its press, so the row is the
+    // one the key landed on.
     void keyReleased();
     // A load in the background ended: every row is there, or it failed.
     void loaded();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -69,4 +70,5 @@ private:
     RowReader *m_reader;
     QLabel *m_progress;
     QVector<int> m_widest; // of the rows read so far in the background
+    int m_pressedKey = 0;  // the key last pressed on the grid, until its release
 };

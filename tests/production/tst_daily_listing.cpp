@@ -30,11 +30,17 @@ namespace {
 struct Form : FormUnderTest<TForm24>
 {
     Form() : FormUnderTest(Shown::Active) {}
-    // Types the count and presses Enter in "Kiadható: ".
+    // Types the count and presses Enter in "Kiadható: ". As on a keyboard, the key's release goes to the
+    // control that has the focus once the press was handled.
     void list(const QString &count) const
     {
         edit("Edit5")->setText(count);
-        QTest::keyClick(edit("Edit5"), Qt::Key_Return);
+        enter(edit("Edit5"));
+    }
+    static void enter(QWidget *on)
+    {
+        QTest::keyPress(on, Qt::Key_Return);
+        QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : on, Qt::Key_Return);
     }
 };
 
@@ -113,6 +119,22 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{"A kiírás több, mint amennyi beérkezett: 10 + 25 = 35 Beérkezett: 30"});
         QCOMPARE(f.edit("Edit5")->text(), QStringLiteral("20"));
         QCOMPARE(ProductionRows::count("temp_kiir"), 0);
+    }
+
+    // Enter adds the line; the key's release lands on the pending list, which took the focus, and is no
+    // choice there: nothing is proposed again, and a second Enter adds nothing.
+    void enterTwiceAddsOneLine()
+    {
+        addDelivery(Delivery("AB20").on("2024-03-04").count(20).from("Kiss Tanya", "Bácsalmás", "12"));
+        Form f;
+        f.choose("AB20");
+        f.list(QStringLiteral("12"));
+        QCOMPARE(f.edit("Edit5")->text(), QString());
+        QVERIFY(!f.edit("Edit5")->isEnabled());
+        QVERIFY(!f.button("BitBtn2")->isEnabled());
+        Screenshot::save(f.form.get(), QStringLiteral("tform24_after_enter"));
+        Form::enter(QApplication::focusWidget());
+        QCOMPARE(listLines(), QStringList{QStringLiteral("Kiss Tanya|Bácsalmás|12||AB20|12|1 - 12")});
     }
 
     void twoLinesGetRunningSerials()
