@@ -155,9 +155,16 @@ bool FormBase::event(QEvent *event)
 
 void FormBase::keyPressEvent(QKeyEvent *event)
 {
-    // A form closes by its close button or its own buttons, never by Escape; Enter belongs to the
-    // control that has the focus, never to a "default" button.
-    if (event->key() == Qt::Key_Escape || isEnter(event)) {
+    // A form closes by its close button or its own buttons, never by Escape. Enter belongs to the control
+    // that has the focus, never to a "default" button: on a button it presses that button, as Space does.
+    if (isEnter(event)) {
+        auto *button = qobject_cast<QPushButton *>(focusWidget());
+        if (button && button->isEnabled() && !event->isAutoRepeat())
+            button->animateClick();
+        event->ignore();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
         event->ignore();
         return;
     }

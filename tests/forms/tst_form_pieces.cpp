@@ -1,4 +1,4 @@
-// The pieces every form stands on: guarded handlers, the activation signal, Enter, and the list grid.
+// The pieces every form stands on: guarded handlers, the activation signal, Enter and Escape, and the list grid.
 #include "core/app_error.h"
 #include "core/sql.h"
 #include "forms/data_grid.h"
@@ -11,8 +11,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 class TestFormPieces : public QObject
@@ -80,6 +82,41 @@ private slots:
         QVERIFY(FormBase::isEnter(&ret));
         QVERIFY(FormBase::isEnter(&pad));
         QVERIFY(!FormBase::isEnter(&tab));
+    }
+
+    // Enter presses the button that has the focus, like Space; in an edit it presses nothing, and Escape never
+    // closes the form.
+    void enterPressesOnlyTheFocusedButton()
+    {
+        FormBase form({.name = "Form"});
+        auto *edit = new QLineEdit(&form);
+        auto *first = new QPushButton(QStringLiteral("Keres"), &form);
+        auto *second = new QPushButton(QStringLiteral("Keres"), &form);
+        auto *layout = new QVBoxLayout(&form);
+        for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(first), static_cast<QWidget *>(second)})
+            layout->addWidget(w);
+        QSignalSpy firstClicks(first, &QPushButton::clicked);
+        QSignalSpy secondClicks(second, &QPushButton::clicked);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QTest::qWait(300);
+        QCOMPARE(firstClicks.count() + secondClicks.count(), 0);
+        QVERIFY(form.isVisible());
+
+        second->setFocus();
+        QTest::keyClick(second, Qt::Key_Return);
+        QTRY_COMPARE(secondClicks.count(), 1);
+        QTest::keyClick(second, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_COMPARE(secondClicks.count(), 2);
+        second->setEnabled(false);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Return);
+        QTRY_COMPARE(firstClicks.count(), 1);
+        QCOMPARE(secondClicks.count(), 2);
     }
 
     void titlePanelTakesTheOpenersCaption()

@@ -153,27 +153,41 @@ private slots:
 
     // As a user searches by day: the day typed into "Dátum:" and the date group's "Keres" clicked with the
     // mouse, whatever "Szállítólevél száma:" holds.
-    void daySearchTypedAndClicked_data()
+    // Typed, then "Keres" pressed by the mouse or by Enter on it after Tab, with the number field empty or
+    // filled and searched first.
+    void daySearchTypedAndPressed_data()
     {
         QTest::addColumn<QString>("number");
-        QTest::newRow("number field empty") << "";
-        QTest::newRow("number field filled") << "JAN";
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("number field empty, mouse") << "" << false;
+        QTest::newRow("number field filled, mouse") << "JAN" << false;
+        QTest::newRow("number field empty, Tab and Enter") << "" << true;
+        QTest::newRow("number field filled, Tab and Enter") << "JAN" << true;
     }
-    void daySearchTypedAndClicked()
+    void daySearchTypedAndPressed()
     {
         QFETCH(QString, number);
+        QFETCH(bool, byKeyboard);
         addThreeDeliveries();
         Form f;
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
         QTest::keyClicks(f.edit("LabeledEdit1"), number);
         if (!number.isEmpty()) {
             QTest::mouseClick(f.button("BitBtn3"), Qt::LeftButton);
             f.listed();
             QCOMPARE(f.deliveries(), QStringList{number});
         }
+        f.edit("LabeledEdit2")->setFocus();
         QTest::keyClicks(f.edit("LabeledEdit2"), QStringLiteral("2024-03-04"));
-        QTest::mouseClick(f.button("BitBtn2"), Qt::LeftButton);
-        f.listed();
-        QCOMPARE(f.deliveries(), QStringList{"INTRA.EU.555"});
+        if (byKeyboard) {
+            QTest::keyClick(f.edit("LabeledEdit2"), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), f.button("BitBtn2"));
+            QTest::keyClick(f.button("BitBtn2"), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(f.button("BitBtn2"), Qt::LeftButton);
+        }
+        QTRY_COMPARE(f.deliveries(), QStringList{"INTRA.EU.555"});
         Screenshot::save(f.form.get(), QStringLiteral("tform17_day"));
     }
 
