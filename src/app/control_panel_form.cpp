@@ -297,9 +297,11 @@ void TForm1::placePanels()
 {
     const int ribbonHeight = SpkToolbar1->sizeHint().height();
     SpkToolbar1->setGeometry(0, 0, Image1->width(), ribbonHeight);
-    const int w = 230;
+    // As wide as the calendar needs for every day name, as tall as it needs for six weeks.
+    const QSize calendar = Panel3->sizeHint();
+    const int w = std::max(230, calendar.width());
     Panel2->setGeometry(Image1->width() - w - 8, ribbonHeight + 8, w, 210);
-    Panel3->setGeometry(Image1->width() - w - 8, ribbonHeight + 226, w, Calendar1->sizeHint().height() + 12);
+    Panel3->setGeometry(Image1->width() - w - 8, ribbonHeight + 226, w, calendar.height());
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 #include "app/control_panel_form.h"
 #include "app/popup_notifier.h"
 #include "app/ribbon.h"
+#include "core/text_values.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
 #include "support/screenshot.h"
@@ -11,9 +12,11 @@
 #include "support/test_database.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -55,6 +58,7 @@ class TestControlPanel : public QObject
 private slots:
     void initTestCase()
     {
+        TextValues::useProgramLocale();
         params = TestDatabase::create(QStringLiteral("control_panel"));
         for (int n = 1; n <= 9; ++n) {
             QImage picture(64, 48, QImage::Format_RGB32);
@@ -117,6 +121,32 @@ private slots:
             auto *w = form->findChild<QWidget *>(QString::fromLatin1(name));
             QVERIFY2(w && !w->isVisible() && !w->isEnabled(), name);
         }
+    }
+
+    // Every day name and every week row of the calendar shows whole, in a month that spans six weeks.
+    void calendarShowsEveryDayNameAndWeek()
+    {
+        auto form = panel(dashboard->baseUrl());
+        form->resize(1280, 800);
+        form->show();
+        form->logIn(QStringLiteral("0"), QStringLiteral("admin"));
+        auto *calendar = form->findChild<QCalendarWidget *>(QStringLiteral("Calendar1"));
+        calendar->setCurrentPage(2026, 8);
+        auto *days = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        QTRY_VERIFY(days->isVisible());
+        const QAbstractItemModel *model = days->model();
+        QCOMPARE(model->rowCount(), 7);
+        QCOMPARE(model->index(6, 1).data().toString(), QStringLiteral("31"));
+        const QRect last = days->visualRect(model->index(6, 7));
+        QVERIFY2(last.bottom() < days->viewport()->height(), "the sixth week is cut");
+        for (int column = 1; column < model->columnCount(); ++column) {
+            const QModelIndex name = model->index(0, column);
+            const QFont font = name.data(Qt::FontRole).isValid() ? name.data(Qt::FontRole).value<QFont>()
+                                                                  : days->font();
+            const QString text = name.data().toString();
+            QVERIFY2(QFontMetrics(font).horizontalAdvance(text) < days->columnWidth(column), qPrintable(text));
+        }
+        Screenshot::save(form->findChild<QWidget *>(QStringLiteral("Panel3")), QStringLiteral("control_panel_calendar"));
     }
 
     void backgroundComesFromTheDashboardOrStaysQuiet()
