@@ -141,12 +141,13 @@ private slots:
         QVERIFY2(last.bottom() < days->viewport()->height(), "the sixth week is cut");
         for (int column = 1; column < model->columnCount(); ++column) {
             const QModelIndex name = model->index(0, column);
-            const QFont font = name.data(Qt::FontRole).isValid() ? name.data(Qt::FontRole).value<QFont>()
-                                                                  : days->font();
+            const QFont font =
+                name.data(Qt::FontRole).isValid() ? name.data(Qt::FontRole).value<QFont>() : days->font();
             const QString text = name.data().toString();
             QVERIFY2(QFontMetrics(font).horizontalAdvance(text) < days->columnWidth(column), qPrintable(text));
         }
-        Screenshot::save(form->findChild<QWidget *>(QStringLiteral("Panel3")), QStringLiteral("control_panel_calendar"));
+        Screenshot::save(form->findChild<QWidget *>(QStringLiteral("Panel3")),
+                         QStringLiteral("control_panel_calendar"));
     }
 
     void backgroundComesFromTheDashboardOrStaysQuiet()
