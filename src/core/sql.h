@@ -30,6 +30,8 @@ public:
     // export can write its values as numbers rather than text.
     bool isNumericColumn(int column) const;
     int rowsAffected() const { return m_query.numRowsAffected(); }
+    // The AUTO_INCREMENT value the last INSERT gave its row.
+    qint64 lastInsertId() const { return m_query.lastInsertId().toLongLong(); }
 
     // Runs statement with the given parameters and returns the first column of the first row ("" when
     // there is no row or the value is NULL).

@@ -17,8 +17,11 @@ struct NewDelivery
     bool operator==(const NewDelivery &) const = default;
 };
 
-// Inserts the delivery. An empty kg stores "no weight yet" (NULL): the weight is often known only later.
-void insert(const NewDelivery &delivery);
+// Inserts the delivery and returns its row's ID. An empty kg stores "no weight yet" (NULL): the weight is
+// often known only later.
+qint64 insert(const NewDelivery &delivery);
+// Stores corrections into the delivery stored as row id, every field as insert writes it.
+void update(qint64 id, const NewDelivery &delivery);
 
 // The identifier stored in sorsz_intra and intrakabo: the label "INTRA.EU." (exactly) followed by the
 // trimmed number for an intra-trade delivery, else the trimmed serial.

@@ -81,6 +81,8 @@ private:
     DeliveryTagData::NewDelivery newDelivery() const;
     QStringList noticeLines() const;
     void clearForNextDelivery();
+    void store(const DeliveryTagData::NewDelivery &delivery);
+    void offerNotice();
     void releaseOwnedWindows();
 
     QGroupBox *GroupBox1;
@@ -132,14 +134,15 @@ private:
     QGroupBox *GroupBox4;
     DataGrid *DBGrid2;
 
-    // The delivery stored by the last "Rögzít" whose tag did not print, with the tag it was printed with.
-    struct Stored
+    // The delivery stored by the last "Rögzít" whose tag did not print: its row, what was stored, and the
+    // notice last offered for it.
+    struct Unprinted
     {
+        qint64 id = 0;
         DeliveryTagData::NewDelivery delivery;
-        DeliveryTag tag;
-        bool operator==(const Stored &) const = default;
+        QStringList noticeOffered;
     };
-    std::optional<Stored> m_stored;
+    std::optional<Unprinted> m_unprinted;
 };
 
 inline QPointer<TForm10> Form10;

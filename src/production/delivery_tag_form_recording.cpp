@@ -1,5 +1,5 @@
-// The delivery-tag form's "Rögzít": the numbers checked, the delivery stored once, the tag printed, the
-// foreign notice prepared and the form cleared for the next truck.
+// The delivery-tag form's "Rögzít": the numbers checked, the delivery stored once (corrected in its row while
+// its tag has not printed), the tag printed, the foreign notice prepared and the form cleared for the next truck.
 #include "production/delivery_tag_form.h"
 
 #include "core/app_error.h"
@@ -91,37 +91,59 @@ QStringList TForm10::noticeLines() const
             QStringLiteral("Küldte: Veltamar Kft. Vezérlőpult alkalmazás")};
 }
 
+// A delivery whose tag did not print yet is the same truck while its identifier stays: corrections go into
+// its row. Any other identifier is the next truck.
+void TForm10::store(const DeliveryTagData::NewDelivery &delivery)
+{
+    if (!m_unprinted || m_unprinted->delivery.sorszIntra != delivery.sorszIntra) {
+        const qint64 id = DeliveryTagData::insert(delivery);
+        m_unprinted = Unprinted{id, delivery, {}};
+    } else if (m_unprinted->delivery != delivery) {
+        DeliveryTagData::update(m_unprinted->id, delivery);
+        m_unprinted->delivery = delivery;
+    }
+}
+
+// The foreign-delivery notice, once for what was stored: again only when a correction changed it.
+void TForm10::offerNotice()
+{
+    const QStringList lines = noticeLines();
+    if (!CheckBox7->isChecked() || m_unprinted->noticeOffered == lines)
+        return;
+    m_unprinted->noticeOffered = lines;
+    if (!Form41)
+        Form41 = new TForm41;
+    Form41->setMessage(lines);
+    adopt(Form41);
+    Form41->showModeless();
+}
+
 void TForm10::BitBtn1Click()
 {
     if (!numbersAreValid())
         return;
     const DeliveryTagData::NewDelivery delivery = newDelivery();
-    const Stored entry{delivery, deliveryTag(delivery, LabeledEdit7->text(), LabeledEdit5->text())};
-    if (m_stored != entry) {
-        DeliveryTagData::insert(entry.delivery);
-        m_stored = entry;
-    }
+    store(delivery);
+    const DeliveryTag tag = deliveryTag(delivery, LabeledEdit7->text(), LabeledEdit5->text());
 
     if (!Form11)
         Form11 = new TForm11;
     try {
-        Form11->print(entry.tag);
+        Form11->print(tag);
     } catch (const AppError &e) {
-        MessageBox::error(this, QStringLiteral("A beszállítás rögzítve, de a bárca nyomtatása nem sikerült.\n\n") +
-                                    e.text() +
-                                    QStringLiteral("\n\nA „Rögzít” gomb újabb megnyomása csak a bárcát nyomtatja "
-                                                   "ki, a beszállítást nem rögzíti még egyszer."));
+        MessageBox::error(
+            this, QStringLiteral("A beszállítás rögzítve, de a bárca nyomtatása nem sikerült.\n\n") + e.text() +
+                      QStringLiteral("\n\nHa ugyanezzel az azonosítóval (%1) nyomja meg újra a „Rögzít” gombot, a "
+                                     "javításai ebbe a beszállításba kerülnek, és a bárca kinyomtatódik: a "
+                                     "beszállítás nem kerül rögzítésre még egyszer. Más azonosítóval a „Rögzít” új "
+                                     "beszállítást rögzít.")
+                          .arg(delivery.sorszIntra));
+        offerNotice();
         return;
     }
 
-    if (CheckBox7->isChecked()) {
-        if (!Form41)
-            Form41 = new TForm41;
-        Form41->setMessage(noticeLines());
-        adopt(Form41);
-        Form41->showModeless();
-    }
-    m_stored.reset();
+    offerNotice();
+    m_unprinted.reset();
     clearForNextDelivery();
     reloadDeliveries();
     Edit1->setFocus();

@@ -368,47 +368,76 @@ private slots:
         QCOMPARE(form->focusWidget(), static_cast<QWidget *>(edit(qPrintable(field))));
     }
 
-    // A tag that did not print: the row is kept and the user told so; "Rögzít" again with nothing changed
-    // prints the tag without a second row; a changed field makes it a new delivery.
+    static QString noticeCount()
+    {
+        return Form41->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().section('\n', 6, 6);
+    }
+    static QString rowIds()
+    {
+        return Sql::scalar(QStringLiteral("SELECT GROUP_CONCAT(ID ORDER BY ID) FROM beszallitasok"));
+    }
+
+    // A tag that did not print: the row is kept, the user told so, and the foreign notice offered all the same.
+    // "Rögzít" again with the same identifier stores corrections into that row and prints; nothing changed
+    // prints only; a notice goes out again only when a correction changed it. Another identifier, or the next
+    // truck after a printed tag, is a delivery of its own.
     void failedTagNeverStoresTheDeliveryTwice()
     {
         GridClicks::click(w<DataGrid>("DBGrid2"), 0);
-        typeDelivery(QStringLiteral("12345"), QStringLiteral("25"), QStringLiteral("2450.5"));
+        typeDelivery(QStringLiteral("12345"), QStringLiteral("40"), QStringLiteral("2450.5"));
         printTo(workDir.filePath(QStringLiteral("nincs/ilyen/mappa/tag.pdf")));
         MessageBoxes boxes;
         record();
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY2(boxes.last().startsWith(QStringLiteral("A beszállítás rögzítve, de a bárca nyomtatása nem sikerült.")),
                  qPrintable(boxes.last()));
+        QVERIFY2(boxes.last().endsWith(QStringLiteral(
+                     "Ha ugyanezzel az azonosítóval (INTRA.EU.12345) nyomja meg újra a „Rögzít” gombot, a javításai "
+                     "ebbe a beszállításba kerülnek, és a bárca kinyomtatódik: a beszállítás nem kerül rögzítésre még "
+                     "egyszer. Más azonosítóval a „Rögzít” új beszállítást rögzít.")),
+                 qPrintable(boxes.last()));
+        const QString id = rowIds();
         QCOMPARE(storedRows().size(), 1);
-        QVERIFY(!Form41->isVisible());
+        QVERIFY(Form41->isVisible());
+        QCOMPARE(noticeCount(), QStringLiteral("Mennyiség: 40 db"));
         QCOMPARE(edit("LabeledEdit4")->text(), QStringLiteral("12345"));
-        QCOMPARE(edit("LabeledEdit6")->text(), QStringLiteral("25"));
+        Form41->close();
 
-        record(); // still no printer
+        edit("LabeledEdit6")->setText(QStringLiteral("41")); // corrected, still no printer
+        record();
         QCOMPARE(boxes.texts().size(), 2);
-        QCOMPARE(storedRows().size(), 1);
+        QCOMPARE(rowIds(), id);
+        QCOMPARE(storedRows().constFirst().at(6), QStringLiteral("db=41"));
+        QVERIFY(Form41->isVisible());
+        QCOMPARE(noticeCount(), QStringLiteral("Mennyiség: 41 db"));
+        Form41->close();
 
         printToNextFile();
         record();
         QCOMPARE(boxes.texts().size(), 2);
-        QCOMPARE(storedRows().size(), 1);
+        QCOMPARE(rowIds(), id);
         QVERIFY(tagLines().contains(QStringLiteral("INTRA.EU. 12345")));
-        QVERIFY(Form41->isVisible());
+        QVERIFY(!Form41->isVisible()); // the corrected notice was offered already
         QCOMPARE(edit("LabeledEdit4")->text(), QString());
 
         // The next truck with the very same values is a delivery of its own.
-        Form41->close();
         GridClicks::click(w<DataGrid>("DBGrid2"), 0);
-        typeDelivery(QStringLiteral("12345"), QStringLiteral("25"), QStringLiteral("2450.5"));
+        typeDelivery(QStringLiteral("12345"), QStringLiteral("41"), QStringLiteral("2450.5"));
         printTo(workDir.filePath(QStringLiteral("nincs/ilyen/mappa/tag.pdf")));
         record();
         QCOMPARE(storedRows().size(), 2);
+        QVERIFY(Form41->isVisible());
+        Form41->close();
+        // After a failed tag, another identifier is another truck; the first stays as stored.
+        edit("LabeledEdit4")->setText(QStringLiteral("12346"));
         edit("LabeledEdit6")->setText(QStringLiteral("26"));
         printToNextFile();
         record();
-        QCOMPARE(storedRows().size(), 3);
-        QCOMPARE(storedRows().constLast().at(6), QStringLiteral("db=26"));
+        const QList<QStringList> rows = storedRows();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(1).mid(6, 4), (QStringList{"db=41", "bervagas=", "kod=501", "sorsz_intra=INTRA.EU.12345"}));
+        QCOMPARE(rows.at(2).mid(6, 4), (QStringList{"db=26", "bervagas=", "kod=501", "sorsz_intra=INTRA.EU.12346"}));
+        QVERIFY(Form41->isVisible());
     }
 
     // A row the database refuses: nothing printed, everything kept; once corrected it is stored once.
