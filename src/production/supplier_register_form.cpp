@@ -1,5 +1,6 @@
 #include "production/supplier_register_form.h"
 
+#include "core/app_error.h"
 #include "core/database.h"
 #include "core/session.h"
 #include "forms/data_grid.h"
@@ -219,6 +220,7 @@ void TForm20::FormActivate()
          {LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4, LabeledEdit5, LabeledEdit6, LabeledEdit7})
         edit->clear();
     ListView1->setRowCount(0);
+    m_listRefused = false;
 }
 
 void TForm20::Button1Click()
@@ -241,7 +243,8 @@ void TForm20::addSupplier(Register reg, LabeledEdit *code, LabeledEdit *name, La
         edit->clear();
 }
 
-// The file's lines join the list; the list is not emptied first.
+// The file's lines join the list, so a list can be built from several files; after "Feltölt" refused the
+// list, they replace it.
 void TForm20::Button3Click()
 {
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
@@ -249,6 +252,9 @@ void TForm20::Button3Click()
     const QString path = OpenDialog1->selectedFiles().constFirst();
     const QList<Line> lines = SupplierImportFile::read(path);
     LabeledEdit7->setText(QDir::toNativeSeparators(path));
+    if (m_listRefused)
+        ListView1->setRowCount(0);
+    m_listRefused = false;
     addListLines(lines);
     ListView1->resizeColumnsToContents();
 }
@@ -301,7 +307,14 @@ void TForm20::Button4Click()
 {
     const bool own = RadioGroup1->itemIndex() == 0;
     const Register reg = own ? Register::Own : Register::Contract;
-    if (!importWithProgress(reg, SupplierImportFile::suppliers(listedLines(), SupplierRegisters::widths(reg)))) {
+    bool stored = false;
+    try {
+        stored = importWithProgress(reg, SupplierImportFile::suppliers(listedLines(), SupplierRegisters::widths(reg)));
+    } catch (const AppError &) {
+        m_listRefused = true;
+        throw;
+    }
+    if (!stored) {
         MessageBox::show(this, QStringLiteral("A feltöltés megszakítva, semmi sem került feltöltésre."));
         return;
     }

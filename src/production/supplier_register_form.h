@@ -79,6 +79,9 @@ private:
     QPushButton *Button4;
     RadioGroup *RadioGroup2;
     QPushButton *Button5;
+
+    // "Feltölt" refused the list's lines: the next file chosen replaces them instead of joining them.
+    bool m_listRefused = false;
 };
 
 inline QPointer<TForm20> Form20;

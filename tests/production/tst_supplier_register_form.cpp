@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -110,7 +111,10 @@ class TestSupplierRegisterForm : public QObject
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QCOMPARE(dialog->objectName(), QStringLiteral("OpenDialog1"));
+            // (the dialog leaves a name typed by the user standing while its edit has the focus)
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->clearFocus();
             dialog->selectFile(path);
+            QCOMPARE(dialog->selectedFiles(), QStringList{path});
             QMetaObject::invokeMethod(dialog, "accept");
         });
         press("Button3");
@@ -377,8 +381,9 @@ private slots:
         QCOMPARE(w<QTableWidget>("ListView1")->rowCount(), 100000);
     }
 
-    // A short line stops the import before the first row: nothing is stored, the list stays to be seen,
-    // and the fixed file goes in once.
+    // A short line stops the import before the first row: nothing is stored, the list stays to be seen.
+    // The next file chosen replaces the refused lines, so a file still wrong is named with its own line,
+    // and the fixed one goes in once; after that, files join the list again.
     void shortLineStoresNothing()
     {
         openActive();
@@ -394,10 +399,25 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(listLines().size(), 4);
 
-        form->findChild<QTableWidget *>(QStringLiteral("ListView1"))->setRowCount(0);
+        const QString stillWrong = importFile(QStringLiteral("masik.csv"), "952;Hiányos\n953;Jó;Baja;Bács\n");
+        choose(stillWrong);
+        QCOMPARE(listLines().size(), 2);
+        press("Button4");
+        QCOMPARE(boxes.texts().size(), 2);
+        QVERIFY2(boxes.last().startsWith(QStringLiteral("A(z) 1. sorban kevés az adat: „952;Hiányos”.")),
+                 qPrintable(boxes.last()));
+        QVERIFY(boxes.last().contains(QDir::toNativeSeparators(stillWrong)));
+
         choose(importFile(QStringLiteral("javitott.csv"), kLines.toUtf8()));
+        QCOMPARE(listLines().size(), 3);
         press("Button4");
         QCOMPARE(rows(QStringLiteral("sajatvagas")), kStored);
+
+        const QString first = importFile(QStringLiteral("elso.csv"), kLines.section('\n', 0, 0).toUtf8() + "\n");
+        const QString rest = importFile(QStringLiteral("tobbi.csv"), kLines.section('\n', 1).toUtf8());
+        choose(first);
+        choose(rest);
+        QCOMPARE(listLines().size(), 3);
     }
 
     // A refused row leaves the register as it was: the rows before it are not kept either.
