@@ -23,12 +23,19 @@ public:
     {
         if (event->type() == QEvent::Hide && watched->isWidgetType()) {
             auto *w = static_cast<QWidget *>(watched);
-            if (w->isWindow() && w->isModal() && !qobject_cast<FormBase *>(w))
-                for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-                    if (auto *form = qobject_cast<FormBase *>(p)) {
-                        form->ownDialogClosed();
-                        break;
-                    }
+            if (w->isWindow() && w->isModal()) {
+                // A popup left by the dialog (the file dialog's name completion, when Enter took the typed
+                // name) would stay the application's popup and swallow the next click on the form. Nothing
+                // outside a modal dialog can have opened one.
+                if (QWidget *popup = QApplication::activePopupWidget())
+                    popup->close();
+                if (!qobject_cast<FormBase *>(w))
+                    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+                        if (auto *form = qobject_cast<FormBase *>(p)) {
+                            form->ownDialogClosed();
+                            break;
+                        }
+            }
         }
         return false;
     }

@@ -16,8 +16,8 @@
 
 #include <QComboBox>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -418,6 +418,31 @@ private slots:
         choose(first);
         choose(rest);
         QCOMPARE(listLines().size(), 3);
+    }
+
+    // The file name typed into the open dialog, which offers its completion, then taken: one click on
+    // "Feltölt" imports; nothing of the dialog is left to swallow the click.
+    void typedFileThenOneClickImports()
+    {
+        openActive();
+        const QString path = importFile(QStringLiteral("gepelt.csv"), kLines.toUtf8());
+        bool completionShown = false;
+        QTimer::singleShot(0, this, [path, &completionShown] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), path.chopped(3));
+            completionShown = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QTest::mouseClick(w<QPushButton>("Button3"), Qt::LeftButton);
+        QVERIFY(completionShown);
+        QCOMPARE(listLines().size(), 3);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        MessageBoxes boxes;
+        QTest::mouseClick(w<QPushButton>("Button4"), Qt::LeftButton);
+        QCOMPARE(boxes.texts(), QStringList{"A saját beszállítók feltöltése sikerült."});
+        QCOMPARE(rows(QStringLiteral("sajatvagas")), kStored);
     }
 
     // A refused row leaves the register as it was: the rows before it are not kept either.
