@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -430,9 +431,12 @@ private slots:
         QTimer::singleShot(0, this, [path, &completionShown] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), path.chopped(3));
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QTest::keyClicks(name, path.chopped(3));
             completionShown = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
-            dialog->selectFile(path);
+            name->setText(path); // the rest typed; an earlier test's file no longer chosen in the list
+            dialog->findChild<QListView *>(QStringLiteral("listView"))->clearSelection();
+            QCOMPARE(dialog->selectedFiles(), QStringList{path});
             QMetaObject::invokeMethod(dialog, "accept");
         });
         QTest::mouseClick(w<QPushButton>("Button3"), Qt::LeftButton);
