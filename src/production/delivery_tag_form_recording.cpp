@@ -128,9 +128,11 @@ void TForm10::BitBtn1Click()
 
     if (!Form11)
         Form11 = new TForm11;
+    bool printed = true;
     try {
         Form11->print(tag);
     } catch (const AppError &e) {
+        printed = false;
         MessageBox::error(
             this, QStringLiteral("A beszállítás rögzítve, de a bárca nyomtatása nem sikerült.\n\n") + e.text() +
                       QStringLiteral("\n\nHa ugyanezzel az azonosítóval (%1) nyomja meg újra a „Rögzít” gombot, a "
@@ -138,11 +140,11 @@ void TForm10::BitBtn1Click()
                                      "beszállítás nem kerül rögzítésre még egyszer. Más azonosítóval a „Rögzít” új "
                                      "beszállítást rögzít.")
                           .arg(delivery.sorszIntra));
-        offerNotice();
-        return;
     }
+    offerNotice(); // the delivery is stored, printed or not
+    if (!printed)
+        return;
 
-    offerNotice();
     m_unprinted.reset();
     clearForNextDelivery();
     reloadDeliveries();
