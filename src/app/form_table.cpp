@@ -1,6 +1,7 @@
 #include "app/form_table.h"
 
 #include "production/production_forms.h"
+#include "statistics/statistics_forms.h"
 
 #include <QWidget>
 
@@ -11,7 +12,7 @@ const FormEntries &entries()
 {
     static const FormEntries all = [] {
         FormEntries rows;
-        for (const FormEntries &subsystem : {ProductionForms::formTable()})
+        for (const FormEntries &subsystem : {ProductionForms::formTable(), StatisticsForms::formTable()})
             rows.insert(rows.end(), subsystem.begin(), subsystem.end());
         return rows;
     }();

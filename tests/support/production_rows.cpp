@@ -6,24 +6,33 @@ namespace ProductionRows {
 
 void addDelivery(const Delivery &d)
 {
-    Sql(QStringLiteral("INSERT INTO beszallitasok (datum, ora, tenyeszet, cim, rendszam, pot, db, bervagas, kod, "
-                       "sorsz_intra, szallas, integrator, levagott, orszag, ht, fert, intrakabo) VALUES (:pdatum, "
-                       ":pora, :ptenyeszet, :pcim, :prendszam, :ppot, :pdb, :pbervagas, :pkod, :psorszi, :pszallas, "
-                       ":pintegrator, :plevagott, 'B', 'N', 'N', :psorszi)"))
-        .bind(QStringLiteral("pdatum"), d.datum)
-        .bind(QStringLiteral("pora"), QString::number(d.ora))
-        .bind(QStringLiteral("ptenyeszet"), d.tenyeszet)
-        .bind(QStringLiteral("pcim"), d.cim)
-        .bind(QStringLiteral("prendszam"), d.rendszam)
-        .bind(QStringLiteral("ppot"), d.pot)
-        .bind(QStringLiteral("pdb"), QString::number(d.animals))
-        .bind(QStringLiteral("pbervagas"), d.bervagas)
-        .bind(QStringLiteral("pkod"), d.kod)
-        .bind(QStringLiteral("psorszi"), d.sorszIntra)
-        .bind(QStringLiteral("pszallas"), d.szallas)
-        .bind(QStringLiteral("pintegrator"), d.integrator)
-        .bind(QStringLiteral("plevagott"), d.levagott)
-        .exec();
+    QMap<QString, QString> values = {{QStringLiteral("orszag"), QStringLiteral("B")},
+                                     {QStringLiteral("ht"), QStringLiteral("N")},
+                                     {QStringLiteral("fert"), QStringLiteral("N")},
+                                     {QStringLiteral("intrakabo"), d.sorszIntra}};
+    values.insert(QStringLiteral("datum"), d.datum);
+    values.insert(QStringLiteral("ora"), QString::number(d.ora));
+    values.insert(QStringLiteral("tenyeszet"), d.tenyeszet);
+    values.insert(QStringLiteral("cim"), d.cim);
+    values.insert(QStringLiteral("rendszam"), d.rendszam);
+    values.insert(QStringLiteral("pot"), d.pot);
+    values.insert(QStringLiteral("db"), QString::number(d.animals));
+    values.insert(QStringLiteral("bervagas"), d.bervagas);
+    values.insert(QStringLiteral("kod"), d.kod);
+    values.insert(QStringLiteral("sorsz_intra"), d.sorszIntra);
+    values.insert(QStringLiteral("szallas"), d.szallas);
+    values.insert(QStringLiteral("integrator"), d.integrator);
+    values.insert(QStringLiteral("levagott"), d.levagott);
+    values.insert(d.columns);
+    QStringList names, params;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        names << it.key();
+        params << QLatin1String(":p") + it.key();
+    }
+    Sql insert(QStringLiteral("INSERT INTO beszallitasok (%1) VALUES (%2)").arg(names.join(u','), params.join(u',')));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        insert.bind(QLatin1String("p") + it.key(), it.value());
+    insert.exec();
 }
 
 void addBatch(const QString &sorszIntra, const QString &datum, int db, const QString &sorszam, const QString &szallas)

@@ -1,6 +1,7 @@
 // Rows of the production tables that the slaughter tests start from, written straight into the database.
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 namespace ProductionRows {
@@ -47,6 +48,18 @@ struct Delivery
         levagott = QStringLiteral("Y");
         return *this;
     }
+    Delivery &byTruck(const QString &truck, const QString &trailer)
+    {
+        rendszam = truck;
+        pot = trailer;
+        return *this;
+    }
+    // Any other column of beszallitasok, as text: set("ht", "I"), set("kg", "1100.50").
+    Delivery &set(const QString &column, const QString &value)
+    {
+        columns.insert(column, value);
+        return *this;
+    }
 
     QString sorszIntra;
     QString datum = QStringLiteral("2024-03-04");
@@ -61,6 +74,8 @@ struct Delivery
     QString rendszam = QStringLiteral("ABC-123");
     QString pot = QStringLiteral("XYZ-987");
     QString integrator = QStringLiteral("-");
+    // Further columns; orszag "B", ht "N", fert "N" and intrakabo = sorszIntra unless set here.
+    QMap<QString, QString> columns;
 };
 
 void addDelivery(const Delivery &d);
