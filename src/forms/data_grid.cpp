@@ -1,13 +1,16 @@
 #include "forms/data_grid.h"
 
 #include "core/app_error.h"
+#include "forms/busy_cursor.h"
 #include "forms/column_widths.h"
 #include "forms/message_box.h"
 
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 DataGrid::DataGrid(QWidget *parent)
     : QTableView(parent), m_model(new TextTableModel(this)), m_reader(new RowReader(this)),
@@ -47,6 +50,7 @@ DataGrid::DataGrid(QWidget *parent)
     connect(m_reader, &RowReader::finished, this, [this] {
         applyWidths(m_widest);
         showProgress(false);
+        m_complete = true;
         emit loaded();
     });
     connect(m_reader, &RowReader::failed, this, [this](const QString &message, const QString &detail) {
@@ -59,6 +63,7 @@ DataGrid::DataGrid(QWidget *parent)
 void DataGrid::load(Sql &query)
 {
     m_reader->cancel();
+    m_complete = true;
     showProgress(false);
     m_model->load(query);
     if (m_model->rowCount() > 0)
@@ -75,6 +80,7 @@ void DataGrid::loadInBackground(RowReader::Statement statement)
 {
     m_model->clear();
     m_widest.clear();
+    m_complete = false;
     m_reader->start(std::move(statement), font(), horizontalHeader()->font());
     m_progress->setText(QStringLiteral("Betöltés folyamatban..."));
     showProgress(true);
@@ -82,9 +88,28 @@ void DataGrid::loadInBackground(RowReader::Statement statement)
 
 void DataGrid::clear()
 {
+    m_complete = !isLoading(); // a read cancelled here never completes
     m_reader->cancel();
     showProgress(false);
     m_model->clear();
+}
+
+bool DataGrid::waitUntilLoaded()
+{
+    if (isLoading()) {
+        BusyCursor busy;
+        QEventLoop wait;
+        connect(this, &DataGrid::loaded, &wait, &QEventLoop::quit);
+        // A load cancelled meanwhile (clear(), a newer load that ended at once) sends no loaded().
+        QTimer check;
+        connect(&check, &QTimer::timeout, &wait, [this, &wait] {
+            if (!isLoading())
+                wait.quit();
+        });
+        check.start(20);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return m_complete;
 }
 
 int DataGrid::currentRowIndex() const

@@ -31,6 +31,10 @@ public:
     // shows the error dialog.
     void loadInBackground(RowReader::Statement statement);
     bool isLoading() const { return m_reader->isReading(); }
+    // Waits for a load in the background to end, with the wait cursor; the windows repaint meanwhile but
+    // take no input. True when every row is there (at once when nothing is loading), false when the read
+    // failed (its error already shown) or was cancelled.
+    bool waitUntilLoaded();
     void clear();
 
     int currentRowIndex() const; // -1 when the grid is empty
@@ -69,6 +73,7 @@ private:
     TextTableModel *m_model;
     RowReader *m_reader;
     QLabel *m_progress;
-    QVector<int> m_widest; // of the rows read so far in the background
-    int m_pressedKey = 0;  // the key last pressed on the grid, until its release
+    QVector<int> m_widest;  // of the rows read so far in the background
+    int m_pressedKey = 0;   // the key last pressed on the grid, until its release
+    bool m_complete = true; // the rows shown are all the statement returned
 };

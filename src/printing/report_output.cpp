@@ -1,7 +1,7 @@
 #include "printing/report_output.h"
 
 #include "core/app_error.h"
-#include "printing/busy_cursor.h"
+#include "forms/busy_cursor.h"
 #include "printing/report_document.h"
 
 #include <QPainter>

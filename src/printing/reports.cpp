@@ -1,7 +1,7 @@
 #include "printing/reports.h"
 
 #include "core/app_paths.h"
-#include "printing/busy_cursor.h"
+#include "forms/busy_cursor.h"
 #include "printing/report_output.h"
 #include "printing/report_preview_dialog.h"
 

@@ -1,6 +1,6 @@
 // Lists read in the background against the real database: every row in the statement's order, the grid
 // usable while it fills, a new load cancelling the one in progress, the column widths of all rows at the
-// end, a failing statement reported, a grid closed while reading.
+// end, a failing statement reported, waiting for every row, a grid closed while reading.
 #include "core/sql.h"
 #include "forms/data_grid.h"
 #include "support/grid_clicks.h"
@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -157,6 +158,31 @@ private slots:
         QVERIFY(boxes.last().startsWith(QStringLiteral("Az adatok lekérdezése nem sikerült.")));
         QVERIFY(boxes.last().contains(QStringLiteral("nincs")));
         QCOMPARE(grid.rows()->rowCount(), 0);
+    }
+
+    // What "Nyomtat" and "XLS mentés" of a list still being read do: wait for all of it, or learn that it
+    // never came.
+    void waitingForEveryRow()
+    {
+        MessageBoxes boxes;
+        DataGrid grid;
+        grid.show();
+        QVERIFY(grid.waitUntilLoaded()); // nothing loading
+        grid.loadInBackground(batchesUpTo(kRows));
+        QVERIFY(grid.waitUntilLoaded());
+        QCOMPARE(grid.rows()->rowCount(), kRows);
+
+        grid.loadInBackground(batchesUpTo(kRows));
+        QTimer::singleShot(0, &grid, [&grid] { grid.clear(); });
+        QVERIFY(!grid.waitUntilLoaded());
+
+        grid.loadInBackground([](QSqlDatabase db) {
+            Sql q(QStringLiteral("SELECT nincs FROM vagas"), db);
+            q.exec();
+            return q;
+        });
+        QVERIFY(!grid.waitUntilLoaded());
+        QTRY_COMPARE(boxes.texts().size(), 1);
     }
 
     void gridClosedWhileReading()
