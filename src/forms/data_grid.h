@@ -30,6 +30,8 @@ public:
     // them. The grid can be used meanwhile. A new load, clear() or the grid's end cancels it; a failure
     // shows the error dialog.
     void loadInBackground(RowReader::Statement statement);
+    // The lane loadInBackground reads on; the program's shared lane unless set.
+    void setReaderLane(std::shared_ptr<ReaderLane> lane) { m_reader->setLane(std::move(lane)); }
     bool isLoading() const { return m_reader->isReading(); }
     // Waits for a load in the background to end, with the wait cursor; the windows repaint meanwhile but
     // take no input. True when every row is there (at once when nothing is loading), false when the read

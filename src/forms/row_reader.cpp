@@ -1,81 +1,10 @@
 #include "forms/row_reader.h"
 
 #include "core/app_error.h"
-#include "core/database.h"
 #include "forms/column_widths.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThread>
-
-namespace {
-
-const QString kConnectionName = QStringLiteral("ZCon-reader");
-
-bool sameConnection(const ConnectionParams &a, const ConnectionParams &b)
-{
-    return a.host == b.host && a.port == b.port && a.database == b.database && a.clientLibrary == b.clientLibrary &&
-           a.user == b.user && a.password == b.password;
-}
-
-// The one thread every reader's statements run on, one after the other, and its connection, opened on
-// first use and kept; both end with the application.
-class ReaderThread
-{
-public:
-    static void post(std::function<void()> job)
-    {
-        static ReaderThread *instance = [] {
-            auto *created = new ReaderThread;
-            qAddPostRoutine([] { delete instance; });
-            return created;
-        }();
-        QMetaObject::invokeMethod(instance->m_context, std::move(job), Qt::QueuedConnection);
-    }
-
-    // On the reader thread: its connection to the database the shared connection uses. After an outage it
-    // comes back the way every connection does (Database::ensureOpen).
-    static QSqlDatabase connection(const ConnectionParams &params)
-    {
-        static thread_local ConnectionParams openedWith;
-        if (QSqlDatabase::contains(kConnectionName) && sameConnection(openedWith, params)) {
-            QSqlDatabase db = QSqlDatabase::database(kConnectionName, false);
-            Database::ensureOpen(db);
-            return db;
-        }
-        QSqlDatabase db = Database::openNamed(params, kConnectionName);
-        openedWith = params;
-        return db;
-    }
-
-private:
-    ReaderThread()
-    {
-        m_thread.setObjectName(QStringLiteral("RowReader"));
-        m_context->moveToThread(&m_thread);
-        QObject::connect(
-            &m_thread, &QThread::finished, m_context,
-            [] {
-                if (!QSqlDatabase::contains(kConnectionName))
-                    return;
-                QSqlDatabase::database(kConnectionName, false).close();
-                QSqlDatabase::removeDatabase(kConnectionName);
-            },
-            Qt::DirectConnection);
-        m_thread.start();
-    }
-    ~ReaderThread()
-    {
-        m_thread.quit();
-        m_thread.wait();
-        delete m_context;
-    }
-
-    QThread m_thread;
-    QObject *m_context = new QObject;
-};
-
-} // namespace
 
 RowReader::RowReader(QObject *parent) : QObject(parent) {}
 
@@ -83,9 +12,11 @@ RowReader::~RowReader() { cancel(); }
 
 void RowReader::cancel()
 {
-    if (m_cancelled)
-        *m_cancelled = true;
+    if (!m_cancelled)
+        return;
+    *m_cancelled = true;
     m_cancelled.reset();
+    m_lane->cancel(m_job);
 }
 
 void RowReader::start(Statement statement, const QFont &cellFont, const QFont &titleFont)
@@ -93,6 +24,7 @@ void RowReader::start(Statement statement, const QFont &cellFont, const QFont &t
     cancel();
     auto cancelled = std::make_shared<std::atomic_bool>(false);
     m_cancelled = cancelled;
+    m_job = ReaderLane::newJob();
     const QPointer<RowReader> reader(this);
     // Hands a step to this reader on the interface thread, unless the read was cancelled meanwhile.
     const auto deliver = [reader, cancelled](std::function<void(RowReader *)> step) {
@@ -104,50 +36,50 @@ void RowReader::start(Statement statement, const QFont &cellFont, const QFont &t
             },
             Qt::QueuedConnection);
     };
-    ReaderThread::post(
-        [statement = std::move(statement), params = Database::sharedParams(), cellFont, titleFont, cancelled, deliver] {
+    ReaderLane *lane = m_lane.get();
+    m_lane->post([lane, job = m_job, statement = std::move(statement), cellFont, titleFont, cancelled, deliver] {
+        if (*cancelled)
+            return;
+        try {
+            Sql query = lane->execute(job, statement);
+            const QStringList columns = query.columnNames();
+            QVector<bool> numeric;
+            for (int c = 0; c < columns.size(); ++c)
+                numeric.append(query.isNumericColumn(c));
+            deliver([columns, numeric](RowReader *r) { emit r->started(columns, numeric); });
+            ColumnWidths widths(cellFont, titleFont, columns);
+            QVector<QString> cells;
+            int batch = kFirstBatch;
+            const auto handOver = [&] {
+                widths.add(cells);
+                deliver([cells, widest = widths.widest()](RowReader *r) { emit r->rowsRead(cells, widest); });
+                cells.clear();
+            };
+            while (!*cancelled && query.next()) {
+                for (int c = 0; c < columns.size(); ++c)
+                    cells.append(query.text(c));
+                if (cells.size() == qsizetype(batch) * columns.size()) {
+                    handOver();
+                    batch = kBatch;
+                }
+            }
             if (*cancelled)
                 return;
-            try {
-                Sql query = statement(ReaderThread::connection(params));
-                const QStringList columns = query.columnNames();
-                QVector<bool> numeric;
-                for (int c = 0; c < columns.size(); ++c)
-                    numeric.append(query.isNumericColumn(c));
-                deliver([columns, numeric](RowReader *r) { emit r->started(columns, numeric); });
-                ColumnWidths widths(cellFont, titleFont, columns);
-                QVector<QString> cells;
-                int batch = kFirstBatch;
-                const auto handOver = [&] {
-                    widths.add(cells);
-                    deliver([cells, widest = widths.widest()](RowReader *r) { emit r->rowsRead(cells, widest); });
-                    cells.clear();
-                };
-                while (!*cancelled && query.next()) {
-                    for (int c = 0; c < columns.size(); ++c)
-                        cells.append(query.text(c));
-                    if (cells.size() == qsizetype(batch) * columns.size()) {
-                        handOver();
-                        batch = kBatch;
-                    }
-                }
-                if (*cancelled)
-                    return;
-                handOver();
-                deliver([](RowReader *r) {
-                    r->m_cancelled.reset();
-                    emit r->finished();
-                });
-            } catch (const AppError &e) {
-                deliver([e](RowReader *r) {
-                    r->m_cancelled.reset();
-                    emit r->failed(e.message(), e.detail());
-                });
-            } catch (const std::exception &e) {
-                deliver([what = QString::fromUtf8(e.what())](RowReader *r) {
-                    r->m_cancelled.reset();
-                    emit r->failed(QStringLiteral("Váratlan hiba történt."), what);
-                });
-            }
-        });
+            handOver();
+            deliver([](RowReader *r) {
+                r->m_cancelled.reset();
+                emit r->finished();
+            });
+        } catch (const AppError &e) {
+            deliver([e](RowReader *r) {
+                r->m_cancelled.reset();
+                emit r->failed(e.message(), e.detail());
+            });
+        } catch (const std::exception &e) {
+            deliver([what = QString::fromUtf8(e.what())](RowReader *r) {
+                r->m_cancelled.reset();
+                emit r->failed(QStringLiteral("Váratlan hiba történt."), what);
+            });
+        }
+    });
 }

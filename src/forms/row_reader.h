@@ -1,9 +1,10 @@
-// Reads a statement's rows on a thread of its own, with a database connection of its own, and hands them
+// Reads a statement's rows on a reader lane (a thread with a database connection of its own) and hands them
 // to the interface thread in batches with the widths of their texts: a list of ten years is shown while
 // it is still being read, and the window never waits for the server.
 #pragma once
 
 #include "core/sql.h"
+#include "forms/reader_lane.h"
 
 #include <QFont>
 #include <QObject>
@@ -19,13 +20,16 @@ class RowReader : public QObject
     Q_OBJECT
 public:
     // Runs the statement on the connection it is given (the reader's own) and returns it executed.
-    using Statement = std::function<Sql(QSqlDatabase)>;
+    using Statement = ReaderLane::Statement;
 
     explicit RowReader(QObject *parent = nullptr);
     ~RowReader() override;
 
-    // Starts reading; a read in progress is cancelled first, and nothing more arrives from it. The texts'
-    // widths are measured with these fonts.
+    // The lane the statements run on; the program's shared lane unless set.
+    void setLane(std::shared_ptr<ReaderLane> lane) { m_lane = std::move(lane); }
+
+    // Starts reading; a read in progress is cancelled first (stopped on the server if it runs there), and
+    // nothing more arrives from it. The texts' widths are measured with these fonts.
     void start(Statement statement, const QFont &cellFont, const QFont &titleFont);
     void cancel();
     bool isReading() const { return m_cancelled != nullptr; }
@@ -42,5 +46,7 @@ signals:
     void failed(const QString &message, const QString &detail);
 
 private:
+    std::shared_ptr<ReaderLane> m_lane = ReaderLane::shared();
     std::shared_ptr<std::atomic_bool> m_cancelled; // the flag of the read in progress
+    quint64 m_job = 0;                             // its statement, on m_lane
 };

@@ -1,6 +1,7 @@
 // Lists read in the background against the real database: every row in the statement's order, the grid
 // usable while it fills, a new load cancelling the one in progress, the column widths of all rows at the
-// end, a failing statement reported, waiting for every row, a grid closed while reading.
+// end, a failing statement reported, waiting for every row, stale statements stopped on the server, lanes of
+// their own, a grid closed while reading.
 #include "core/sql.h"
 #include "forms/data_grid.h"
 #include "support/grid_clicks.h"
@@ -35,6 +36,16 @@ RowReader::Statement batchesUpTo(int last)
     return [last](QSqlDatabase db) {
         Sql q(QStringLiteral("SELECT db AS n, tenyeszet FROM vagas WHERE db <= :plast ORDER BY db"), db);
         q.bind(QStringLiteral("plast"), QString::number(last)).exec();
+        return q;
+    };
+}
+
+// A statement that would hold its lane for a minute.
+RowReader::Statement sleeping()
+{
+    return [](QSqlDatabase db) {
+        Sql q(QStringLiteral("SELECT SLEEP(60) AS s"), db);
+        q.exec();
         return q;
     };
 }
@@ -183,6 +194,45 @@ private slots:
         });
         QVERIFY(!grid.waitUntilLoaded());
         QTRY_COMPARE(boxes.texts().size(), 1);
+    }
+
+    // A stale statement is stopped on the server: the next list of the lane does not wait for its end.
+    void cancelledStatementStopsOnTheServer()
+    {
+        DataGrid grid;
+        grid.loadInBackground(sleeping());
+        QTest::qWait(300); // the server runs it now
+        grid.loadInBackground(batchesUpTo(3));
+        QTRY_VERIFY_WITH_TIMEOUT(!grid.isLoading(), 15000);
+        QCOMPARE(GridClicks::column(&grid, QStringLiteral("n")), (QStringList{"1", "2", "3"}));
+    }
+
+    // Loads cancelled at every moment of their statement: the stop never reaches the newest one.
+    void manyCancelledLoadsLeaveTheNewestWhole()
+    {
+        MessageBoxes boxes;
+        DataGrid grid;
+        for (int i = 0; i < 40; ++i) {
+            grid.loadInBackground(batchesUpTo(kRows));
+            QTest::qWait(i % 7);
+        }
+        grid.loadInBackground(batchesUpTo(kRows));
+        QVERIFY(grid.waitUntilLoaded());
+        QCOMPARE(grid.rows()->rowCount(), kRows);
+        QVERIFY(boxes.texts().isEmpty());
+    }
+
+    // A lane of its own does not wait behind the statements of the shared one.
+    void ownLaneRunsBesideTheShared()
+    {
+        DataGrid busy;
+        busy.loadInBackground(sleeping());
+        DataGrid own;
+        own.setReaderLane(std::make_shared<ReaderLane>(QStringLiteral("test")));
+        own.loadInBackground(batchesUpTo(2));
+        QTRY_VERIFY_WITH_TIMEOUT(!own.isLoading(), 15000);
+        QCOMPARE(own.rows()->rowCount(), 2);
+        QVERIFY(busy.isLoading());
     }
 
     void gridClosedWhileReading()

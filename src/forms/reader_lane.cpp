@@ -1,0 +1,166 @@
+#include "forms/reader_lane.h"
+
+#include "core/app_error.h"
+#include "core/database.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <mutex>
+
+struct ReaderLane::State
+{
+    QString connectionName;
+    ConnectionParams openedWith;
+    std::mutex mutex;     // held while a statement starts or ends, and while one is being stopped
+    quint64 running = 0;  // the job whose statement the server runs now
+    QString connectionId; // the server's id of the lane's connection
+};
+
+namespace {
+
+bool sameConnection(const ConnectionParams &a, const ConnectionParams &b)
+{
+    return a.host == b.host && a.port == b.port && a.database == b.database && a.clientLibrary == b.clientLibrary &&
+           a.user == b.user && a.password == b.password;
+}
+
+// A thread with a connection of its own that stops statements of the lanes (KILL QUERY needs a second
+// connection; an account may stop its own sessions' statements).
+class Stopper
+{
+public:
+    static void stop(const std::weak_ptr<ReaderLane::State> &lane, quint64 job)
+    {
+        static Stopper *instance = [] {
+            auto *created = new Stopper;
+            qAddPostRoutine([] { delete instance; });
+            return created;
+        }();
+        QMetaObject::invokeMethod(
+            instance->m_context, [lane, job] { stopNow(lane, job); }, Qt::QueuedConnection);
+    }
+
+private:
+    static void stopNow(const std::weak_ptr<ReaderLane::State> &weak, quint64 job)
+    {
+        const std::shared_ptr<ReaderLane::State> lane = weak.lock();
+        if (!lane)
+            return;
+        // Held until the server has taken the KILL, so the lane cannot start its next statement meanwhile
+        // and the KILL never reaches a newer statement.
+        const std::lock_guard lock(lane->mutex);
+        if (lane->running != job || lane->connectionId.isEmpty())
+            return;
+        try {
+            static const QString name = QStringLiteral("ZCon-stopper");
+            QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                           : Database::openNamed(Database::sharedParams(), name);
+            Database::ensureOpen(db);
+            Sql(QStringLiteral("KILL QUERY %1").arg(lane->connectionId), db).exec();
+        } catch (const AppError &) {
+            // The statement runs to its end instead; its rows are dropped all the same.
+        }
+    }
+
+    Stopper()
+    {
+        m_thread.setObjectName(QStringLiteral("ReaderLaneStopper"));
+        m_context->moveToThread(&m_thread);
+        QObject::connect(
+            &m_thread, &QThread::finished, m_context,
+            [] { QSqlDatabase::removeDatabase(QStringLiteral("ZCon-stopper")); }, Qt::DirectConnection);
+        m_thread.start();
+    }
+    ~Stopper()
+    {
+        m_thread.quit();
+        m_thread.wait();
+        delete m_context;
+    }
+
+    QThread m_thread;
+    QObject *m_context = new QObject;
+};
+
+} // namespace
+
+ReaderLane::ReaderLane(const QString &name) : m_state(std::make_shared<State>()), m_context(new QObject)
+{
+    static std::atomic<int> lanes = 0;
+    m_state->connectionName = QStringLiteral("ZCon-%1-%2").arg(name).arg(++lanes);
+    m_thread.setObjectName(name);
+    m_context->moveToThread(&m_thread);
+    QObject::connect(
+        &m_thread, &QThread::finished, m_context,
+        [name = m_state->connectionName] {
+            if (!QSqlDatabase::contains(name))
+                return;
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        },
+        Qt::DirectConnection);
+    m_thread.start();
+}
+
+ReaderLane::~ReaderLane()
+{
+    m_thread.quit();
+    m_thread.wait();
+    delete m_context;
+}
+
+std::shared_ptr<ReaderLane> ReaderLane::shared()
+{
+    static std::shared_ptr<ReaderLane> *instance = [] {
+        auto *created = new std::shared_ptr<ReaderLane>(std::make_shared<ReaderLane>(QStringLiteral("RowReader")));
+        qAddPostRoutine([] { delete instance; });
+        return created;
+    }();
+    return *instance;
+}
+
+quint64 ReaderLane::newJob()
+{
+    static std::atomic<quint64> jobs = 0;
+    return ++jobs;
+}
+
+void ReaderLane::post(std::function<void()> job)
+{
+    QMetaObject::invokeMethod(m_context, std::move(job), Qt::QueuedConnection);
+}
+
+Sql ReaderLane::execute(quint64 job, const Statement &statement)
+{
+    State &s = *m_state;
+    QSqlDatabase db;
+    if (QSqlDatabase::contains(s.connectionName) && sameConnection(s.openedWith, Database::sharedParams())) {
+        db = QSqlDatabase::database(s.connectionName, false);
+        Database::ensureOpen(db);
+    } else {
+        s.openedWith = Database::sharedParams();
+        db = Database::openNamed(s.openedWith, s.connectionName);
+    }
+    // Asked each time: the connection may have been opened again since the last statement.
+    const QString id = Sql::scalar(QStringLiteral("SELECT CONNECTION_ID()"), {}, db);
+    {
+        const std::lock_guard lock(s.mutex);
+        s.connectionId = id;
+        s.running = job;
+    }
+    const auto done = [&s] {
+        const std::lock_guard lock(s.mutex);
+        s.running = 0;
+    };
+    try {
+        Sql query = statement(db);
+        done();
+        return query;
+    } catch (...) {
+        done();
+        throw;
+    }
+}
+
+void ReaderLane::cancel(quint64 job) { Stopper::stop(m_state, job); }
