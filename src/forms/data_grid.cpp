@@ -1,16 +1,14 @@
 #include "forms/data_grid.h"
 
 #include "core/app_error.h"
-#include "forms/busy_cursor.h"
+#include "forms/busy_wait.h"
 #include "forms/column_widths.h"
 #include "forms/message_box.h"
 
-#include <QEventLoop>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 DataGrid::DataGrid(QWidget *parent)
     : QTableView(parent), m_model(new TextTableModel(this)), m_reader(new RowReader(this)),
@@ -96,19 +94,7 @@ void DataGrid::clear()
 
 bool DataGrid::waitUntilLoaded()
 {
-    if (isLoading()) {
-        BusyCursor busy;
-        QEventLoop wait;
-        connect(this, &DataGrid::loaded, &wait, &QEventLoop::quit);
-        // A load cancelled meanwhile (clear(), a newer load that ended at once) sends no loaded().
-        QTimer check;
-        connect(&check, &QTimer::timeout, &wait, [this, &wait] {
-            if (!isLoading())
-                wait.quit();
-        });
-        check.start(20);
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    BusyWait::until([this] { return !isLoading(); });
     return m_complete;
 }
 

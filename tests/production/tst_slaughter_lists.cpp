@@ -10,6 +10,7 @@
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
+#include "support/save_dialog.h"
 #include "support/screenshot.h"
 #include "support/spreadsheet_reader.h"
 #include "support/test_database.h"
@@ -18,12 +19,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 using ProductionRows::addDelivery;
@@ -50,27 +49,6 @@ struct Form : FormUnderTest<TForm18>
         return out;
     }
 };
-
-// Answers the form's save dialog with a file name once it is open ("" cancels it).
-void answerSaveDialog(QWidget *form, const QString &fileName)
-{
-    auto *poll = new QTimer(form);
-    QObject::connect(poll, &QTimer::timeout, form, [form, poll, fileName] {
-        auto *dialog = form->findChild<QFileDialog *>(QStringLiteral("SaveDialog1"));
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->deleteLater();
-        poll->stop();
-        if (fileName.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        name->setText(fileName);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    poll->start(20);
-}
 
 // March and April 2024 only, one April batch recorded after a later day's; one batch in 2023.
 void addSlaughter()
@@ -353,7 +331,7 @@ private slots:
         f.press(search);
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("vágás.xls"));
-        answerSaveDialog(f.form.get(), file);
+        SaveDialog::answer(f.form.get(), file);
         MessageBoxes boxes;
         f.press(QStringLiteral("SpeedButton1"));
         QCOMPARE(boxes.texts(),
@@ -368,7 +346,7 @@ private slots:
         Form f;
         f.press(QStringLiteral("Button1"));
         QTemporaryDir folder;
-        answerSaveDialog(f.form.get(), QString());
+        SaveDialog::answer(f.form.get(), QString());
         MessageBoxes boxes;
         f.press(QStringLiteral("SpeedButton1"));
         QCOMPARE(boxes.texts(), QStringList());
