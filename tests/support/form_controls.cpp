@@ -6,6 +6,12 @@
 
 namespace FormControls {
 
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);

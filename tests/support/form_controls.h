@@ -19,6 +19,9 @@ T *find(const QObject *form, const char *name)
     return found;
 }
 
+// Types text into the widget a key at a time, as a keyboard does (accented letters included).
+void type(QWidget *widget, const QString &text);
+
 // Writes bytes to path, replacing what was there; the test program stops when it cannot.
 void writeFile(const QString &path, const QByteArray &bytes);
 
