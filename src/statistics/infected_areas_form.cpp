@@ -3,7 +3,6 @@
 #include "core/text_values.h"
 #include "export/spreadsheet_save.h"
 #include "forms/data_grid.h"
-#include "forms/form_style.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "statistics/total_reader.h"
@@ -41,15 +40,11 @@ void TForm58::buildControls()
     Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("-ig: "), DateTimePicker2, this);
     Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Keres"), this);
     GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral("Összesen:"), this);
-    Label3 = valueLabel(QStringLiteral("Label3"), QStringLiteral("0"), GroupBox1);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setAccessibleName(GroupBox1->title());
-    Label3->setVisible(false);
-    FormStyle::setTextColor(Label3, FormStyle::red);
+    m_total = new TotalReader(QStringLiteral("Label3"), GroupBox1);
+    Label3 = m_total->label();
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("XLS mentés"), this);
     DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Beszállítások fertőzött területekről"), this);
     SaveDialog1 = SpreadsheetExport::newSaveDialog(this, SpreadsheetExport::Format::Xls, QString());
-    m_total = new TotalReader(this);
 }
 
 void TForm58::buildLayout()
@@ -74,15 +69,10 @@ void TForm58::buildLayout()
 void TForm58::connectHandlers()
 {
     connectClicks(this, {{Button1, &TForm58::Button1Click}, {BitBtn1, &TForm58::BitBtn1Click}});
-    guardedConnect(m_total, &TotalReader::read, this, [this](const QString &total) {
-        Label3->setText(total);
-        Label3->setVisible(true);
-    });
 }
 
 void TForm58::search(const std::optional<DayRange> &range)
 {
-    Label3->setVisible(false);
     DBGrid1->loadInBackground([range](QSqlDatabase db) { return AuthorityExportsData::infectedAreaRows(range, db); });
     m_total->start([range](QSqlDatabase db) { return AuthorityExportsData::infectedAreaTotal(range, db); },
                    QStringLiteral("osszesdb"));

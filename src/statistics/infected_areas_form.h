@@ -31,7 +31,7 @@ private:
     void buildLayout() override;
     void connectHandlers() override;
     void FormCreate() override;
-    // The rows in the background, then their total (hidden until it is there).
+    // The rows in the background, then their total.
     void search(const std::optional<AuthorityExportsData::DayRange> &range);
 
     QDateEdit *DateTimePicker1;

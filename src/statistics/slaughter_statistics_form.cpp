@@ -26,7 +26,6 @@ void TForm37::FormCreate()
 {
     DateTimePicker1->setDate(QDate::currentDate());
     DateTimePicker2->setDate(QDate::currentDate());
-    hideTotal();
 }
 
 void TForm37::buildControls()
@@ -44,14 +43,11 @@ void TForm37::buildControls()
     Label4 = captionLabel(QStringLiteral("Label4"), QStringLiteral("-ig: "), DateTimePicker2, this);
     Button2 = namedButton(QStringLiteral("Button2"), QStringLiteral("Keres"), this);
     GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral("Összesen: "), this);
-    Label2 = valueLabel(QStringLiteral("Label2"), QStringLiteral("0"), GroupBox1);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setAccessibleName(GroupBox1->title());
-    FormStyle::setTextColor(Label2, FormStyle::red);
+    m_total = new TotalReader(QStringLiteral("Label2"), GroupBox1);
+    Label2 = m_total->label();
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("XLS mentés"), this);
     DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágások"), this);
     SaveDialog1 = SpreadsheetExport::newSaveDialog(this, SpreadsheetExport::Format::Xls, QString());
-    m_total = new TotalReader(this);
 }
 
 void TForm37::buildLayout()
@@ -87,30 +83,20 @@ void TForm37::connectHandlers()
         {{Button1, &TForm37::Button1Click}, {Button2, &TForm37::Button2Click}, {BitBtn1, &TForm37::BitBtn1Click}});
     // Enter in "Időszak:" (LabeledEdit1KeyDown) searches the period, never the range.
     guardedConnect(LabeledEdit1, &QLineEdit::returnPressed, this, &TForm37::Button1Click);
-    guardedConnect(m_total, &TotalReader::read, this, [this](const QString &total) {
-        Label2->setText(total);
-        Label2->setVisible(true);
-    });
     guardedConnect(this, &FormBase::userActivated, this, &TForm37::FormActivate);
-}
-
-void TForm37::hideTotal()
-{
-    Label2->setText(QStringLiteral("0"));
-    Label2->setVisible(false);
 }
 
 // The user came back to the window: a new period to type, no total; the list stays.
 void TForm37::FormActivate()
 {
     LabeledEdit1->setFocus();
-    hideTotal();
+    m_total->hide();
     LabeledEdit1->clear();
 }
 
 void TForm37::closeEvent(QCloseEvent *event)
 {
-    hideTotal();
+    m_total->hide();
     LabeledEdit1->clear();
     FormBase::closeEvent(event);
 }
@@ -118,7 +104,6 @@ void TForm37::closeEvent(QCloseEvent *event)
 void TForm37::search(const Days &days)
 {
     const int kind = ComboBox1->currentIndex();
-    hideTotal();
     DBGrid1->loadInBackground(
         [rows = SlaughterStatisticsData::rows(kind, days)](QSqlDatabase db) { return rows.run(db); });
     m_total->start([total = SlaughterStatisticsData::total(kind, days)](QSqlDatabase db) { return total.run(db); },

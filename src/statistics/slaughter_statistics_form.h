@@ -37,7 +37,6 @@ private:
     void closeEvent(QCloseEvent *event) override;
     // The rows in the background, then their total; the focus goes back to "Időszak:".
     void search(const SlaughterStatisticsData::Days &days);
-    void hideTotal();
 
     QComboBox *ComboBox1;
     LabeledEdit *LabeledEdit1;

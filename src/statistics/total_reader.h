@@ -1,30 +1,33 @@
-// A form's total (the head count of its list) read off the interface thread: the statement runs on the list
-// reader's thread after the rows started before it, so a sum over a year never holds the window.
+// A form's total (the head count of its list): a large red value in its group box, read off the interface
+// thread. The statement runs on the list reader's thread after the rows started before it, so a sum over a
+// year never holds the window.
 #pragma once
 
 #include "forms/row_reader.h"
 
 #include <QObject>
 
-class QWidget;
+class QGroupBox;
+class QLabel;
 
 class TotalReader : public QObject
 {
     Q_OBJECT
 public:
-    // Errors are shown over form's window.
-    explicit TotalReader(QWidget *form);
+    // The value label of the total, named as the form names it, in box (titled "Összesen:"): "0", hidden.
+    TotalReader(const QString &labelName, QGroupBox *box);
 
-    // Reads column of the statement's first row; a read still in progress is dropped and never arrives.
+    QLabel *label() const { return m_label; }
+
+    // Hides the value until column of the statement's first row is read, then shows it as the database
+    // gives it ("" when nothing matched). A read still in progress is dropped and never shows. Errors are
+    // shown over the form.
     void start(RowReader::Statement statement, const QString &column);
-    bool isReading() const { return m_reader->isReading(); }
-
-signals:
-    // The value as the database gives it: "" when no row matched or the sum is NULL.
-    void read(const QString &value);
+    // "0", hidden; a read in progress still shows its value when it arrives.
+    void hide();
 
 private:
-    QWidget *m_form;
+    QLabel *m_label;
     RowReader *m_reader;
     QString m_column;
     int m_index = -1;

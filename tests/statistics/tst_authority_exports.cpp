@@ -4,6 +4,7 @@
 #include "forms/data_grid.h"
 #include "statistics/authority_report_form.h"
 #include "statistics/infected_areas_form.h"
+#include "statistics/statistics_forms.h"
 #include "statistics/trade_balance_form.h"
 #include "support/form_controls.h"
 #include "support/form_test.h"
@@ -111,6 +112,34 @@ private slots:
     void initTestCase() { TestDatabase::create(QStringLiteral("authority_exports")); }
     void init() { TestDatabase::reset(); }
 
+    // The ribbon's buttons of the four statistics forms: the form, the captions the control panel gives it
+    // (TForm58 keeps its own and has no title panel) and whether it blocks the control panel.
+    void formTableRows()
+    {
+        struct Row
+        {
+            QString button, form, caption, title;
+            bool modal;
+        };
+        const QList<Row> expected = {
+            {"SpkLargeButton30", "TForm37", "Vágási statisztikák", " -= Vágási statisztikák =- ", false},
+            {"SpkLargeButton31", "TForm36", "1099 Áruforgalmi statisztika lekérdezés",
+             " -= 1099 Áruforgalmi statisztika lekérdezés =- ", false},
+            {"SpkLargeButton42", "TForm58", QString(), QString(), true},
+            {"SpkLargeButton43", "TForm59", "NéBiH beszállítás feladás", "NéBiH beszállítás feladás", true},
+        };
+        const FormEntries &rows = StatisticsForms::formTable();
+        for (const Row &want : expected) {
+            const auto entry = std::find_if(rows.begin(), rows.end(),
+                                            [&](const FormEntry &e) { return want.button == QLatin1String(e.button); });
+            QVERIFY2(entry != rows.end(), qPrintable(want.button));
+            QCOMPARE(QString::fromLatin1(entry->form), want.form);
+            QCOMPARE(QString::fromUtf8(entry->caption), want.caption);
+            QCOMPARE(QString::fromUtf8(entry->title), want.title);
+            QCOMPARE(entry->modal, want.modal);
+        }
+    }
+
     // TForm36: the period's own purchases without integrator, by county and then by day; Enter queries.
     void tradeBalanceListsOwnPurchasesByCountyThenDay()
     {
@@ -124,6 +153,8 @@ private slots:
         QCOMPARE(shown(f.grid()), (QStringList{"2024-05-03|Baranya|Nagy Farm - Mohács|25|800.50",
                                                "2024-05-01|Csongrád-Csanád|Kiss Tanya - Bácsalmás|40|",
                                                "2024-05-10|Csongrád-Csanád|Kiss Tanya - Bácsalmás|40|1100.00"}));
+        f.form->setCaptions("1099 Áruforgalmi statisztika lekérdezés",
+                            " -= 1099 Áruforgalmi statisztika lekérdezés =- ");
         Screenshot::save(f.form.get(), QStringLiteral("tform36"));
 
         f.edit("Edit1")->setText("2024");
@@ -233,6 +264,7 @@ private slots:
                  (QStringList{"HU1234567|BEJELENTES|HU|S-100||SK9988|2025.01.07|12|IMP-1|2025.01.07|12|AB12CD|||2",
                               "HU1234567|BEJELENTES|SK||INTRAEU123456|SK9988|2025.01.05|40|IMP-1|2025.01.06|40|"
                               "ABC123|XYZ987|1100.00|0"}));
+        f.form->setCaptions("NéBiH beszállítás feladás", "NéBiH beszállítás feladás");
         Screenshot::save(f.form.get(), QStringLiteral("tform59"));
     }
 

@@ -158,6 +158,7 @@ private slots:
         f.waitForResult();
         QCOMPARE(f.grid()->rows()->cells(),
                  (QVector<QString>{"2024-03-07", "4", "Svinjo d.o.o.", "Subotica", "FOR1", "88"}));
+        f.form->setCaptions("Vágási statisztikák", " -= Vágási statisztikák =- ");
         Screenshot::save(f.form.get(), QStringLiteral("tform37_foreign"));
     }
 
