@@ -30,8 +30,7 @@ using SlaughterStatisticsData::Days;
 
 namespace {
 
-constexpr int kRuns = 5;
-constexpr int kClientRepeats = 3; // the statements repeated in one client run, against its start-up time
+constexpr int kRuns = 7;
 constexpr double kTargetMs = 200.0;
 constexpr double kMaxRatio = 1.5;
 
@@ -137,29 +136,52 @@ QString withLiterals(const SlaughterStatisticsData::Statement &s)
     return text;
 }
 
-double clientSeconds(const ConnectionParams &p, const QString &sql, const QTemporaryDir &dir)
+// The database's own time for statements through its client, mariadb: a run of the statements less a run of
+// a trivial one just before (the client's start-up and connection), in milliseconds.
+class Client
 {
-    const QString input = dir.filePath(QStringLiteral("statements.sql"));
-    QFile file(input);
-    if (!file.open(QIODevice::WriteOnly))
-        throw AppError(QStringLiteral("cannot write ") + input);
-    file.write(sql.toUtf8());
-    file.close();
-    return BenchSetup::medianSeconds(kRuns, [&] {
-        BenchSetup::runClient(p, {QStringLiteral("--batch"), QStringLiteral("--default-character-set=utf8mb4")}, input,
-                              QStringLiteral("/dev/null"));
-    });
-}
+public:
+    Client(const ConnectionParams &p, const QTemporaryDir &dir)
+        : m_params(p), m_trivial(dir.filePath(QStringLiteral("trivial.sql"))),
+          m_statements(dir.filePath(QStringLiteral("statements.sql")))
+    {
+        write(m_trivial, QStringLiteral("SELECT 1;\n"));
+    }
 
-// The database's time for the rows and the total statement, one after the other, through the mariadb
-// client: a run with the pair repeated, less a run with a trivial statement, per pair.
-double databaseMs(const ConnectionParams &p, int kind, const Search &search, const QTemporaryDir &dir,
-                  double startupSeconds)
+    // The rows and the total statement of the search, one after the other, as the form runs them.
+    void prepare(int kind, const Search &search)
+    {
+        const Days days = search.days();
+        write(m_statements, withLiterals(SlaughterStatisticsData::rows(kind, days)) + QStringLiteral(";\n") +
+                                withLiterals(SlaughterStatisticsData::total(kind, days)) + QStringLiteral(";\n"));
+    }
+    double ms() const { return run(m_statements) - run(m_trivial); }
+
+private:
+    static void write(const QString &fileName, const QString &sql)
+    {
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw AppError(QStringLiteral("cannot write ") + fileName);
+        file.write(sql.toUtf8());
+    }
+    double run(const QString &fileName) const
+    {
+        QElapsedTimer t;
+        t.start();
+        BenchSetup::runClient(m_params, {QStringLiteral("--batch"), QStringLiteral("--default-character-set=utf8mb4")},
+                              fileName, QStringLiteral("/dev/null"));
+        return double(t.nsecsElapsed()) / 1e6;
+    }
+
+    ConnectionParams m_params;
+    QString m_trivial, m_statements;
+};
+
+double median(std::vector<double> values)
 {
-    const Days days = search.days();
-    const QString pair = withLiterals(SlaughterStatisticsData::rows(kind, days)) + QStringLiteral(";\n") +
-                         withLiterals(SlaughterStatisticsData::total(kind, days)) + QStringLiteral(";\n");
-    return (clientSeconds(p, pair.repeated(kClientRepeats), dir) - startupSeconds) * 1000.0 / kClientRepeats;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -181,7 +203,7 @@ int main(int argc, char **argv)
         {"year 2024", false, QStringLiteral("2024"), {}, {}},
     };
     QTemporaryDir dir;
-    const double startup = clientSeconds(params, QStringLiteral("SELECT 1;\n"), dir);
+    Client client(params, dir);
 
     TForm37 form;
     form.show();
@@ -195,31 +217,33 @@ int main(int argc, char **argv)
     for (int kind = 0; kind < kinds->count(); ++kind) {
         kinds->setCurrentIndex(kind);
         for (const Search &search : searches) {
+            client.prepare(kind, search);
             press(form, search); // warms the server's buffers as every later run finds them
-            heartbeat.reset();
-            std::vector<Shown> runs;
-            for (int i = 0; i < kRuns; ++i)
-                runs.push_back(press(form, search));
-            const qint64 stall = heartbeat.longestMs();
-            std::sort(runs.begin(), runs.end(), [](const Shown &a, const Shown &b) { return a.complete < b.complete; });
-            const Shown &median = runs[kRuns / 2];
-            std::vector<double> firsts;
-            for (const Shown &r : runs)
-                firsts.push_back(r.firstRows);
-            std::sort(firsts.begin(), firsts.end());
-            const double database = databaseMs(params, kind, search, dir, startup);
-            const double ratio = median.complete / std::max(database, 1.0);
+            client.ms();
+            // The form and the client in turns, so both meet the machine's load alike.
+            std::vector<double> firstRows, complete, database;
+            Shown last;
+            qint64 stall = 0;
+            for (int i = 0; i < kRuns; ++i) {
+                heartbeat.reset();
+                last = press(form, search);
+                stall = std::max(stall, heartbeat.longestMs());
+                firstRows.push_back(last.firstRows);
+                complete.push_back(last.complete);
+                database.push_back(client.ms());
+            }
+            const double shown = median(complete), ownTime = median(database);
+            const double ratio = shown / std::max(ownTime, 1.0);
             std::printf("| %s | %s | %d | %s | %.1f | %.1f | %.1f | %.2f | %lld |\n", qPrintable(kinds->itemText(kind)),
-                        search.name, median.rows, qPrintable(median.total), firsts[kRuns / 2], median.complete,
-                        database, ratio, static_cast<long long>(stall));
+                        search.name, last.rows, qPrintable(last.total), median(firstRows), shown, ownTime, ratio,
+                        static_cast<long long>(stall));
             std::fflush(stdout);
             const bool year = QByteArray(search.name).startsWith("year");
-            met = met && (year ? ratio <= kMaxRatio : median.complete < kTargetMs);
+            met = met && (year ? ratio <= kMaxRatio : shown < kTargetMs);
             longestStall = std::max(longestStall, stall);
         }
     }
-    std::printf("\nclient start-up subtracted: %.1f ms; longest stall of the interface thread: %lld ms\n",
-                startup * 1000.0, static_cast<long long>(longestStall));
+    std::printf("\nlongest stall of the interface thread: %lld ms\n", static_cast<long long>(longestStall));
     std::printf("targets: month and range under %.0f ms, a year within %.1fx the database's time: %s\n", kTargetMs,
                 kMaxRatio, met ? "met" : "MISSED");
     return met ? 0 : 1;
