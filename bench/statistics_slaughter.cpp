@@ -4,24 +4,22 @@
 // statements run one after the other through the mariadb client. A 10 ms heartbeat timer records the
 // interface thread's longest stall meanwhile. Run through scripts/bench-statistics; exits non-zero when a
 // month or a range takes 200 ms or more, or a year more than 1.5 times the database's time.
-#include "core/app_error.h"
 #include "core/database.h"
 #include "core/sql.h"
 #include "forms/data_grid.h"
 #include "statistics/slaughter_statistics_data.h"
 #include "statistics/slaughter_statistics_form.h"
 #include "support/bench_setup.h"
+#include "support/client_timer.h"
+#include "support/heartbeat.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,36 +40,6 @@ struct Search
     QDate first, last;
 
     Days days() const { return isRange ? Days::range(first, last) : Days::period(period); }
-};
-
-// The longest interval between two ticks of a 10 ms timer on the interface thread since the last reset.
-class Heartbeat
-{
-public:
-    Heartbeat()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_timer.start(10);
-        reset();
-    }
-    void reset()
-    {
-        m_clock.start();
-        m_longest = 0;
-    }
-    qint64 longestMs() const { return std::max(m_longest, m_clock.elapsed()); }
-
-private:
-    void tick()
-    {
-        m_longest = std::max(m_longest, m_clock.elapsed());
-        m_clock.restart();
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
 };
 
 struct Shown
@@ -117,66 +85,16 @@ Shown press(TForm37 &form, const Search &search)
     return s;
 }
 
-QString literal(const QString &value)
+// The rows and the total statement of the search, as the client runs them.
+QStringList clientStatements(int kind, const Search &search)
 {
-    QString v = value;
-    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    return QLatin1Char('\'') + v + QLatin1Char('\'');
+    const Days days = search.days();
+    QStringList out;
+    for (const SlaughterStatisticsData::Statement &s :
+         {SlaughterStatisticsData::rows(kind, days), SlaughterStatisticsData::total(kind, days)})
+        out << ClientTimer::withLiterals(s.text, s.params);
+    return out;
 }
-
-// The statement as the client runs it: its parameters written in as literals.
-QString withLiterals(const SlaughterStatisticsData::Statement &s)
-{
-    auto params = s.params;
-    std::sort(params.begin(), params.end(),
-              [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
-    QString text = s.text;
-    for (const auto &[name, value] : params)
-        text.replace(QLatin1Char(':') + name, literal(value));
-    return text;
-}
-
-// The database's own time for statements through its client, mariadb: a run of the statements less a run of
-// a trivial one just before (the client's start-up and connection), in milliseconds.
-class Client
-{
-public:
-    Client(const ConnectionParams &p, const QTemporaryDir &dir)
-        : m_params(p), m_trivial(dir.filePath(QStringLiteral("trivial.sql"))),
-          m_statements(dir.filePath(QStringLiteral("statements.sql")))
-    {
-        write(m_trivial, QStringLiteral("SELECT 1;\n"));
-    }
-
-    // The rows and the total statement of the search, one after the other, as the form runs them.
-    void prepare(int kind, const Search &search)
-    {
-        const Days days = search.days();
-        write(m_statements, withLiterals(SlaughterStatisticsData::rows(kind, days)) + QStringLiteral(";\n") +
-                                withLiterals(SlaughterStatisticsData::total(kind, days)) + QStringLiteral(";\n"));
-    }
-    double ms() const { return run(m_statements) - run(m_trivial); }
-
-private:
-    static void write(const QString &fileName, const QString &sql)
-    {
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw AppError(QStringLiteral("cannot write ") + fileName);
-        file.write(sql.toUtf8());
-    }
-    double run(const QString &fileName) const
-    {
-        QElapsedTimer t;
-        t.start();
-        BenchSetup::runClient(m_params, {QStringLiteral("--batch"), QStringLiteral("--default-character-set=utf8mb4")},
-                              fileName, QStringLiteral("/dev/null"));
-        return double(t.nsecsElapsed()) / 1e6;
-    }
-
-    ConnectionParams m_params;
-    QString m_trivial, m_statements;
-};
 
 double median(std::vector<double> values)
 {
@@ -202,8 +120,7 @@ int main(int argc, char **argv)
         {"range 2024-03-01..31", true, QString(), QDate(2024, 3, 1), QDate(2024, 3, 31)},
         {"year 2024", false, QStringLiteral("2024"), {}, {}},
     };
-    QTemporaryDir dir;
-    Client client(params, dir);
+    const ClientTimer client(params);
 
     TForm37 form;
     form.show();
@@ -217,9 +134,9 @@ int main(int argc, char **argv)
     for (int kind = 0; kind < kinds->count(); ++kind) {
         kinds->setCurrentIndex(kind);
         for (const Search &search : searches) {
-            client.prepare(kind, search);
+            const QStringList statements = clientStatements(kind, search);
             press(form, search); // warms the server's buffers as every later run finds them
-            client.ms();
+            client.ms(statements);
             // The form and the client in turns, so both meet the machine's load alike.
             std::vector<double> firstRows, complete, database;
             Shown last;
@@ -230,7 +147,7 @@ int main(int argc, char **argv)
                 stall = std::max(stall, heartbeat.longestMs());
                 firstRows.push_back(last.firstRows);
                 complete.push_back(last.complete);
-                database.push_back(client.ms());
+                database.push_back(client.ms(statements));
             }
             const double shown = median(complete), ownTime = median(database);
             const double ratio = shown / std::max(ownTime, 1.0);
