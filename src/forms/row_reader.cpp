@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 #include "core/database.h"
 #include "forms/column_widths.h"
+#include "forms/shared_texts.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -116,9 +117,11 @@ void RowReader::start(Statement statement, const QFont &cellFont, const QFont &t
                     numeric.append(query.isNumericColumn(c));
                 deliver([columns, numeric](RowReader *r) { emit r->started(columns, numeric); });
                 ColumnWidths widths(cellFont, titleFont, columns);
+                SharedTexts shared(columns.size());
                 QVector<QString> cells;
                 int batch = kFirstBatch;
                 const auto handOver = [&] {
+                    shared.share(cells);
                     widths.add(cells);
                     deliver([cells, widest = widths.widest()](RowReader *r) { emit r->rowsRead(cells, widest); });
                     cells.clear();

@@ -1,6 +1,7 @@
 #include "forms/text_table_model.h"
 
 #include "core/sql.h"
+#include "forms/shared_texts.h"
 
 void TextTableModel::load(Sql &query)
 {
@@ -14,6 +15,7 @@ void TextTableModel::load(Sql &query)
     while (query.next())
         for (int c = 0; c < n; ++c)
             m_cells.append(query.text(c));
+    SharedTexts(n).share(m_cells);
     m_cells.squeeze();
     endResetModel();
 }

@@ -16,7 +16,8 @@ public:
     // Takes every row of an executed statement (the model is reset).
     void load(Sql &query);
     void clear();
-    // Rows that come in batches: start() resets the model to the titles, append() adds rows (row-major).
+    // Rows that come in batches: start() resets the model to the titles, append() adds rows (row-major),
+    // their equal texts already sharing one copy (RowReader shares them, see SharedTexts).
     void start(const QStringList &columns, const QVector<bool> &numeric);
     void append(const QVector<QString> &cells);
 
@@ -36,6 +37,6 @@ public:
 
 private:
     QStringList m_columns;
-    QVector<QString> m_cells; // row-major
+    QVector<QString> m_cells; // row-major; equal texts of a column share one copy
     QVector<bool> m_numeric;  // per column
 };

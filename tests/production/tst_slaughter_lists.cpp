@@ -18,14 +18,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
+using FormControls::answerSaveDialog;
 using ProductionRows::addDelivery;
 using ProductionRows::Delivery;
 
@@ -50,27 +49,6 @@ struct Form : FormUnderTest<TForm18>
         return out;
     }
 };
-
-// Answers the form's save dialog with a file name once it is open ("" cancels it).
-void answerSaveDialog(QWidget *form, const QString &fileName)
-{
-    auto *poll = new QTimer(form);
-    QObject::connect(poll, &QTimer::timeout, form, [form, poll, fileName] {
-        auto *dialog = form->findChild<QFileDialog *>(QStringLiteral("SaveDialog1"));
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->deleteLater();
-        poll->stop();
-        if (fileName.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        name->setText(fileName);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    poll->start(20);
-}
 
 // March and April 2024 only, one April batch recorded after a later day's; one batch in 2023.
 void addSlaughter()

@@ -1,6 +1,9 @@
 #include "support/form_controls.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -23,6 +26,26 @@ void returnFromAnotherWindow(QWidget *window)
     QTest::qWait(600);
     window->activateWindow();
     QTRY_VERIFY(window->isActiveWindow());
+}
+
+void answerSaveDialog(QWidget *form, const QString &fileName)
+{
+    auto *poll = new QTimer(form);
+    QObject::connect(poll, &QTimer::timeout, form, [form, poll, fileName] {
+        auto *dialog = form->findChild<QFileDialog *>(QStringLiteral("SaveDialog1"));
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (fileName.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setText(fileName);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll->start(20);
 }
 
 } // namespace FormControls

@@ -25,4 +25,7 @@ void writeFile(const QString &path, const QByteArray &bytes);
 // The user goes to another window and comes back to this one, as forms that reload on activation need.
 void returnFromAnotherWindow(QWidget *window);
 
+// Answers the form's save dialog ("SaveDialog1") with a file name once it opens ("" cancels it).
+void answerSaveDialog(QWidget *form, const QString &fileName);
+
 } // namespace FormControls
