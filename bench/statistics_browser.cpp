@@ -41,15 +41,15 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// The process's peak resident memory so far (VmHWM), in MB.
-double peakResidentMb()
+// A line of /proc/self/status in MB: "VmHWM" (the peak resident memory so far) or "VmRSS" (now).
+double statusMb(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
 }
 
@@ -168,7 +168,8 @@ int main(int argc, char **argv)
         {QStringLiteral("2023, opening (newest first)"), QStringLiteral("-= 2023 =-"), kNewestFirst},
     };
     bool met = true;
-    double peakAfterOpening = 0;
+    const double residentBefore = statusMb("VmRSS");
+    double peakAfterOpening = 0, residentAfterOpening = 0;
     std::printf("| list | rows | first rows painted ms | all rows, columns fitted ms | longest interface gap ms | "
                 "mariadb client ms | server ms |\n|---|---|---|---|---|---|---|\n");
     for (const Case &c : cases) {
@@ -194,8 +195,10 @@ int main(int argc, char **argv)
                     return gridOf(*form);
                 });
             }
-            if (peakAfterOpening == 0)
-                peakAfterOpening = peakResidentMb();
+            if (peakAfterOpening == 0) {
+                peakAfterOpening = statusMb("VmHWM");
+                residentAfterOpening = statusMb("VmRSS");
+            }
             first.push_back(timing.firstRows);
             all.push_back(timing.allRows);
             longestGap = std::max(longestGap, timing.longestGap);
@@ -212,10 +215,10 @@ int main(int argc, char **argv)
         else if (!within)
             std::printf("  (%s: first rows above the %.0f ms aimed at)\n", qPrintable(c.name), kFirstRowsTargetMs);
     }
-    const double peak = peakResidentMb();
-    std::printf("\npeak resident memory (VmHWM): %.0f MB after the first opening of \"Összes\" with every row "
-                "loaded, %.0f MB after every run\n",
-                peakAfterOpening, peak);
+    const double peak = statusMb("VmHWM");
+    std::printf("\nresident memory: %.0f MB before the first opening of \"Összes\", %.0f MB with its every row "
+                "loaded (peak %.0f MB meanwhile); peak after every run %.0f MB\n",
+                residentBefore, residentAfterOpening, peakAfterOpening, peak);
     met = met && peak < kPeakTargetMb;
     std::printf("targets: \"Összes\" opened with its first rows painted < %.0f ms, peak resident memory < %.0f MB: "
                 "%s\n",
