@@ -28,14 +28,11 @@ qreal ColumnWidths::bound(const QString &text)
     return sum;
 }
 
-void ColumnWidths::add(const QVector<QString> &cells)
+void ColumnWidths::add(const QVector<QVector<QString>> &textsByColumn)
 {
-    const int columns = int(m_widest.size());
-    if (columns == 0)
-        return;
-    const qsizetype rows = cells.size() / columns;
-    m_bounds.resize(rows);
+    const int columns = int(std::min(m_widest.size(), textsByColumn.size()));
     for (int c = 0; c < columns; ++c) {
+        const QVector<QString> &texts = textsByColumn.at(c);
         int &widest = m_widest[c];
         QSet<QString> &measured = m_measured[c];
         // Ten years of rows: measure each distinct text once, and only texts whose bound says they might
@@ -46,16 +43,17 @@ void ColumnWidths::add(const QVector<QString> &cells)
             measured.insert(text);
             widest = std::max(widest, m_cells.horizontalAdvance(text));
         };
+        m_bounds.resize(texts.size());
         qsizetype largest = -1;
-        for (qsizetype r = 0; r < rows; ++r) {
-            m_bounds[r] = bound(cells.at(r * columns + c));
-            if (largest < 0 || m_bounds[r] > m_bounds[largest])
-                largest = r;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            m_bounds[i] = bound(texts.at(i));
+            if (largest < 0 || m_bounds[i] > m_bounds[largest])
+                largest = i;
         }
         if (largest >= 0)
-            measure(cells.at(largest * columns + c));
-        for (qsizetype r = 0; r < rows; ++r)
-            if (m_bounds[r] > widest)
-                measure(cells.at(r * columns + c));
+            measure(texts.at(largest));
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            if (m_bounds[i] > widest)
+                measure(texts.at(i));
     }
 }

@@ -18,8 +18,8 @@ class ColumnWidths
 public:
     ColumnWidths(const QFont &cellFont, const QFont &titleFont, const QStringList &titles);
 
-    // Takes a batch of rows, row-major, one text per column.
-    void add(const QVector<QString> &cells);
+    // Takes texts of each column (per column, in any order; a text met before costs little).
+    void add(const QVector<QVector<QString>> &textsByColumn);
     // Per column, in pixels, the wider of its title and its widest text so far.
     const QVector<int> &widest() const { return m_widest; }
 

@@ -32,13 +32,11 @@ DataGrid::DataGrid(QWidget *parent)
     m_progress->setMargin(3);
     m_progress->hide();
     connect(m_reader, &RowReader::started, m_model, &TextTableModel::start);
-    connect(m_reader, &RowReader::rowsRead, this, [this](const QVector<QString> &cells, const QVector<int> &widest) {
+    connect(m_reader, &RowReader::rowsRead, this, [this](const TextRows &rows, const QVector<int> &widest) {
         const bool first = m_model->rowCount() == 0;
-        const qsizetype columns = std::max(1, m_model->columnCount());
-        m_progress->setText(
-            QStringLiteral("Betöltés folyamatban: %1 sor").arg(m_model->rowCount() + cells.size() / columns));
+        m_progress->setText(QStringLiteral("Betöltés folyamatban: %1 sor").arg(m_model->rowCount() + rows.rowCount()));
         placeProgress();
-        m_model->append(cells);
+        m_model->append(rows);
         m_widest = widest;
         if (first && m_model->rowCount() > 0) {
             applyWidths(m_widest);
@@ -109,7 +107,7 @@ QString DataGrid::current(const QString &column) const { return m_model->value(c
 void DataGrid::fitColumns()
 {
     ColumnWidths widths(font(), horizontalHeader()->font(), m_model->columns());
-    widths.add(m_model->cells());
+    widths.add(m_model->texts());
     applyWidths(widths.widest());
     if (m_model->rowCount() > 0)
         setCurrentIndex(m_model->index(0, std::max(0, currentIndex().column())));

@@ -19,14 +19,24 @@ RadioGroup::RadioGroup(const QString &objectName, const QString &caption, const 
         layout->addWidget(button, i / columns, i % columns);
     }
     setItemIndex(0);
+    connect(m_buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            emit selectionChanged();
+    });
 }
 
 int RadioGroup::itemIndex() const { return m_buttons->checkedId(); }
 
 void RadioGroup::setItemIndex(int index)
 {
-    if (QAbstractButton *b = m_buttons->button(index))
+    if (QAbstractButton *b = m_buttons->button(index)) {
         b->setChecked(true);
+    } else if (QAbstractButton *chosen = m_buttons->checkedButton()) {
+        // An exclusive group never unchecks its last button by itself.
+        m_buttons->setExclusive(false);
+        chosen->setChecked(false);
+        m_buttons->setExclusive(true);
+    }
 }
 
 QRadioButton *RadioGroup::item(int index) const { return qobject_cast<QRadioButton *>(m_buttons->button(index)); }

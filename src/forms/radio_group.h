@@ -15,9 +15,13 @@ public:
     RadioGroup(const QString &objectName, const QString &caption, const QStringList &items, int columns,
                QWidget *parent = nullptr);
 
-    int itemIndex() const;
-    void setItemIndex(int index);
+    int itemIndex() const;        // -1 when no item is chosen
+    void setItemIndex(int index); // -1 chooses none
     QRadioButton *item(int index) const;
+
+signals:
+    // Another item became the chosen one (clicked or set); clicking the chosen item again is no change.
+    void selectionChanged();
 
 private:
     QButtonGroup *m_buttons;

@@ -48,17 +48,17 @@ void RowReader::start(Statement statement, const QFont &cellFont, const QFont &t
                 numeric.append(query.isNumericColumn(c));
             deliver([columns, numeric](RowReader *r) { emit r->started(columns, numeric); });
             ColumnWidths widths(cellFont, titleFont, columns);
-            QVector<QString> cells;
+            TextNumbering numbering(columns.size());
             int batch = kFirstBatch;
             const auto handOver = [&] {
-                widths.add(cells);
-                deliver([cells, widest = widths.widest()](RowReader *r) { emit r->rowsRead(cells, widest); });
-                cells.clear();
+                TextRows rows = numbering.takeBatch();
+                widths.add(rows.newTexts);
+                deliver([rows, widest = widths.widest()](RowReader *r) { emit r->rowsRead(rows, widest); });
             };
             while (!*cancelled && query.next()) {
                 for (int c = 0; c < columns.size(); ++c)
-                    cells.append(query.text(c));
-                if (cells.size() == qsizetype(batch) * columns.size()) {
+                    numbering.add(query.text(c));
+                if (numbering.rowCount() == batch) {
                     handOver();
                     batch = kBatch;
                 }

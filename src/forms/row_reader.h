@@ -5,6 +5,7 @@
 
 #include "core/sql.h"
 #include "forms/reader_lane.h"
+#include "forms/text_rows.h"
 
 #include <QFont>
 #include <QObject>
@@ -40,8 +41,8 @@ public:
 
 signals:
     void started(const QStringList &columns, const QVector<bool> &numeric);
-    // A batch of rows, row-major; widest: per column, the wider of the title and the widest text so far.
-    void rowsRead(const QVector<QString> &cells, const QVector<int> &widest);
+    // A batch of rows; widest: per column, the wider of the title and the widest text so far.
+    void rowsRead(const TextRows &rows, const QVector<int> &widest);
     void finished();
     void failed(const QString &message, const QString &detail);
 

@@ -4,17 +4,20 @@
 
 void TextTableModel::load(Sql &query)
 {
-    beginResetModel();
-    m_columns = query.columnNames();
-    m_cells.clear();
-    const int n = m_columns.size();
-    m_numeric.resize(n);
-    for (int c = 0; c < n; ++c)
-        m_numeric[c] = query.isNumericColumn(c);
+    const QStringList columns = query.columnNames();
+    QVector<bool> numeric;
+    for (int c = 0; c < columns.size(); ++c)
+        numeric.append(query.isNumericColumn(c));
+    TextNumbering numbering(columns.size());
     while (query.next())
-        for (int c = 0; c < n; ++c)
-            m_cells.append(query.text(c));
-    m_cells.squeeze();
+        for (int c = 0; c < columns.size(); ++c)
+            numbering.add(query.text(c));
+    beginResetModel();
+    m_columns = columns;
+    m_numeric = numeric;
+    const TextRows rows = numbering.takeBatch();
+    m_texts = rows.newTexts;
+    m_cells = rows.cells;
     endResetModel();
 }
 
@@ -23,17 +26,19 @@ void TextTableModel::start(const QStringList &columns, const QVector<bool> &nume
     beginResetModel();
     m_columns = columns;
     m_numeric = numeric;
+    m_texts = QVector<QVector<QString>>(columns.size());
     m_cells.clear();
     endResetModel();
 }
 
-void TextTableModel::append(const QVector<QString> &cells)
+void TextTableModel::append(const TextRows &rows)
 {
-    const int rows = m_columns.isEmpty() ? 0 : int(cells.size() / m_columns.size());
-    if (rows == 0)
+    if (rows.rowCount() == 0 || rows.newTexts.size() != m_columns.size())
         return;
-    beginInsertRows(QModelIndex(), rowCount(), rowCount() + rows - 1);
-    m_cells.append(cells);
+    beginInsertRows(QModelIndex(), rowCount(), rowCount() + int(rows.rowCount()) - 1);
+    for (qsizetype c = 0; c < m_texts.size(); ++c)
+        m_texts[c].append(rows.newTexts.at(c));
+    m_cells.append(rows.cells);
     endInsertRows();
 }
 
@@ -41,6 +46,7 @@ void TextTableModel::clear()
 {
     beginResetModel();
     m_columns.clear();
+    m_texts.clear();
     m_cells.clear();
     m_numeric.clear();
     endResetModel();
@@ -84,7 +90,7 @@ QString TextTableModel::value(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns.size())
         return QString();
-    return m_cells.at(qsizetype(row) * m_columns.size() + column);
+    return m_texts.at(column).at(m_cells.at(qsizetype(row) * m_columns.size() + column));
 }
 
 QString TextTableModel::value(int row, const QString &column) const { return value(row, columnIndex(column)); }

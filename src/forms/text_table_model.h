@@ -1,6 +1,8 @@
 // Read-only rows of a statement as text, headed by the statement's own column names.
 #pragma once
 
+#include "forms/text_rows.h"
+
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QVector>
@@ -16,9 +18,10 @@ public:
     // Takes every row of an executed statement (the model is reset).
     void load(Sql &query);
     void clear();
-    // Rows that come in batches: start() resets the model to the titles, append() adds rows (row-major).
+    // Rows that come in batches: start() resets the model to the titles, append() adds the rows of a batch
+    // numbered by the same TextNumbering.
     void start(const QStringList &columns, const QVector<bool> &numeric);
-    void append(const QVector<QString> &cells);
+    void append(const TextRows &rows);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -29,13 +32,15 @@ public:
     int columnIndex(const QString &name) const; // case-insensitive, as the database names them; -1 if none
     QString value(int row, int column) const;
     QString value(int row, const QString &column) const;
-    // Every cell, row-major.
-    const QVector<QString> &cells() const { return m_cells; }
+    // Per column, its distinct texts (each once, but in a column of mostly distinct texts a repeated one
+    // may come again): what the column fitting measures.
+    const QVector<QVector<QString>> &texts() const { return m_texts; }
     // Whether the statement's field of this column holds numbers (exports write them as numbers).
     bool isNumericColumn(int column) const { return m_numeric.value(column); }
 
 private:
     QStringList m_columns;
-    QVector<QString> m_cells; // row-major
-    QVector<bool> m_numeric;  // per column
+    QVector<QVector<QString>> m_texts; // per column, numbered from 0
+    QVector<quint32> m_cells;          // row-major: the number of each cell's text in its column
+    QVector<bool> m_numeric;           // per column
 };

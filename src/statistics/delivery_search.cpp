@@ -17,9 +17,9 @@ DeliverySearch::DeliverySearch(DataGrid *rows, DataGrid *summary, QObject *paren
     m_summary->setReaderLane(std::make_shared<ReaderLane>(QStringLiteral("StatisticsSummary")));
     m_totals->setLane(m_totalsLane);
     connect(m_summary, &DataGrid::loaded, this, &DeliverySearch::summaryLoaded);
-    connect(m_totals, &RowReader::rowsRead, this, [this](const QVector<QString> &cells) {
-        if (cells.size() >= 2)
-            emit totals(cells.at(0), cells.at(1));
+    connect(m_totals, &RowReader::rowsRead, this, [this](const TextRows &rows) {
+        if (rows.rowCount() > 0)
+            emit totals(rows.firstBatchText(0, 0), rows.firstBatchText(0, 1));
     });
     connect(m_totals, &RowReader::finished, this, [this] { m_totalsComplete = true; });
     connect(m_totals, &RowReader::failed, this, [this](const QString &message, const QString &detail) {

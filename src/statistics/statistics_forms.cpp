@@ -1,6 +1,7 @@
 #include "statistics/statistics_forms.h"
 
 #include "statistics/authority_report_form.h"
+#include "statistics/delivery_browser_form.h"
 #include "statistics/delivery_statistics_form.h"
 #include "statistics/infected_areas_form.h"
 #include "statistics/slaughter_statistics_form.h"
@@ -21,6 +22,14 @@ const FormEntries &formTable()
         {"SpkLargeButton42", "TForm58", [](QWidget *) { return perPress(Form58); }, nullptr, nullptr, true},
         {"SpkLargeButton43", "TForm59", [](QWidget *) { return perPress(Form59); }, "NéBiH beszállítás feladás",
          "NéBiH beszállítás feladás", true},
+        {"SpkLargeButton5", "TForm2", [](QWidget *) { return perPress(Form2); }, nullptr, "-= 2018 =-", true},
+        {"SpkLargeButton6", "TForm2", [](QWidget *) { return perPress(Form2); }, nullptr, "-= 2019 =-", true},
+        {"SpkLargeButton7", "TForm2", [](QWidget *) { return perPress(Form2); }, nullptr, "-= 2020 =-", true},
+        {"SpkLargeButton8", "TForm2", [](QWidget *) { return perPress(Form2); }, nullptr, "-= 2021 =-", true},
+        {"SpkLargeButton38", "TForm2", [](QWidget *) { return perPress(Form2); }, nullptr, "-= 2022 =-", true},
+        {"SpkLargeButton40", "TForm2", [](QWidget *) { return perPress(Form2); }, nullptr, "-= 2023 =-", true},
+        {"SpkLargeButton9", "TForm2", [](QWidget *) { return perPress(Form2); }, nullptr, "-= Összes beszállítás =-",
+         true},
     };
     return rows;
 }

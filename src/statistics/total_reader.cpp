@@ -18,9 +18,9 @@ TotalReader::TotalReader(const QString &labelName, QGroupBox *box)
     m_label->setVisible(false);
     connect(m_reader, &RowReader::started, this,
             [this](const QStringList &columns) { m_index = columns.indexOf(m_column); });
-    connect(m_reader, &RowReader::rowsRead, this, [this](const QVector<QString> &cells) {
-        if (m_index >= 0 && m_index < cells.size() && m_value.isNull())
-            m_value = cells.at(m_index);
+    connect(m_reader, &RowReader::rowsRead, this, [this](const TextRows &rows) {
+        if (m_index >= 0 && rows.rowCount() > 0 && m_value.isNull())
+            m_value = rows.firstBatchText(0, m_index);
     });
     connect(m_reader, &RowReader::finished, this, [this] {
         m_label->setText(m_value);

@@ -87,7 +87,8 @@ private slots:
         atOnce.fitColumns();
         QCOMPARE(grid.rows()->columns(), (QStringList{"n", "tenyeszet"}));
         QCOMPARE(grid.rows()->rowCount(), kRows);
-        QCOMPARE(grid.rows()->cells(), atOnce.rows()->cells());
+        for (const QString &column : grid.rows()->columns())
+            QCOMPARE(GridClicks::column(&grid, column), GridClicks::column(&atOnce, column));
         QVERIFY(grid.rows()->isNumericColumn(0));
         QCOMPARE(grid.columnWidth(0), atOnce.columnWidth(0));
         QCOMPARE(grid.columnWidth(1), atOnce.columnWidth(1));

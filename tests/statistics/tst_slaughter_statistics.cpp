@@ -156,8 +156,11 @@ private slots:
         f.typePeriod("2024-03-07");
         f.press("Button1");
         f.waitForResult();
-        QCOMPARE(f.grid()->rows()->cells(),
-                 (QVector<QString>{"2024-03-07", "4", "Svinjo d.o.o.", "Subotica", "FOR1", "88"}));
+        QCOMPARE(f.grid()->rows()->rowCount(), 1);
+        QStringList row;
+        for (int c = 0; c < f.grid()->rows()->columnCount(); ++c)
+            row << f.grid()->rows()->value(0, c);
+        QCOMPARE(row, (QStringList{"2024-03-07", "4", "Svinjo d.o.o.", "Subotica", "FOR1", "88"}));
         f.form->setCaptions("Vágási statisztikák", " -= Vágási statisztikák =- ");
         Screenshot::save(f.form.get(), QStringLiteral("tform37_foreign"));
     }
