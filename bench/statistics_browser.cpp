@@ -35,12 +35,6 @@ constexpr double kFirstRowsTargetMs = 1000.0;
 constexpr double kPeakTargetMb = 300.0;
 const QString kAll = QStringLiteral("-= Összes beszállítás =-");
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // A line of /proc/self/status in MB: "VmHWM" (the peak resident memory so far) or "VmRSS" (now).
 double statusMb(const QByteArray &field)
 {
@@ -128,7 +122,7 @@ DatabaseTime databaseTime(const QString &statement)
         }
         server.push_back(seconds * 1000.0);
     }
-    return {median(client), median(server)};
+    return {BenchSetup::median(client), BenchSetup::median(server)};
 }
 
 // The statement as the form runs it, with the year's pattern written in.
@@ -205,11 +199,11 @@ int main(int argc, char **argv)
             rows = timing.rows;
         }
         const DatabaseTime db = databaseTime(statementText(selectionOf(c.title), c.orderBy));
-        std::printf("| %s | %d | %.0f | %.0f | %.0f | %.0f | %.0f |\n", qPrintable(c.name), rows, median(first),
-                    median(all), longestGap, db.clientMs, db.serverMs);
+        std::printf("| %s | %d | %.0f | %.0f | %.0f | %.0f | %.0f |\n", qPrintable(c.name), rows, BenchSetup::median(first),
+                    BenchSetup::median(all), longestGap, db.clientMs, db.serverMs);
         std::fflush(stdout);
         // The opening of "Összes" must show its first rows within the bound; the sorts aim for it.
-        const bool within = median(first) < kFirstRowsTargetMs;
+        const bool within = BenchSetup::median(first) < kFirstRowsTargetMs;
         if (!c.group && c.title == kAll)
             met = met && within;
         else if (!within)

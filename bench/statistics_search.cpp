@@ -138,12 +138,6 @@ bool settledOnFinal(Screen &screen, const Search &search)
            screen.deliveries->text() == count && screen.animals->text() == animals;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -156,7 +150,7 @@ int main(int argc, char **argv)
     std::printf("deliveries: %s\n\n", qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM beszallitasok"))));
 
     const std::vector<Sequence> sequences = {
-        {"Dátum", "Teljes", "2021-03-15"},       {"Tenyésztő", "Teljes", "Svinjo"}, {"Tenyésztő", "2024", "Svinjo"},
+        {"Dátum", "Teljes", "2021-03-16"},       {"Tenyésztő", "Teljes", "Svinjo"}, {"Tenyésztő", "2024", "Svinjo"},
         {"Rendszám", "Teljes", "ABC-1"},         {"Helység", "Teljes", "Kecsk"},    {"Integrátor", "Teljes", "Alföldi"},
         {"Sorszám/Intra", "Teljes", "INTRA.EU"}, {"Bérvágás", "Teljes", ""},        {"Háztáji", "Teljes", ""},
     };
@@ -219,11 +213,12 @@ int main(int argc, char **argv)
             burst.push_back(typeSequence(s, -1, nullptr).complete);
             database.push_back(client.msSideBySide(statements));
         }
-        const double shown = std::max(median(typed), median(burst)), own = median(database);
+        const double shown = std::max(BenchSetup::median(typed), BenchSetup::median(burst)),
+                     own = BenchSetup::median(database);
         const double ratio = shown / std::max(own, 1.0);
         met = met && (shown < kTargetMs || ratio <= kMaxRatio);
-        std::printf("| %s \"%s\" %s | %.1f | %.1f | %.1f | %.2f | %s |\n", s.direction, s.text, s.year, median(typed),
-                    median(burst), own, ratio,
+        std::printf("| %s \"%s\" %s | %.1f | %.1f | %.1f | %.2f | %s |\n", s.direction, s.text, s.year,
+                    BenchSetup::median(typed), BenchSetup::median(burst), own, ratio,
                     qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) t").arg(statements.first()))));
         std::fflush(stdout);
     }

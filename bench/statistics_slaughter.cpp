@@ -96,12 +96,6 @@ QStringList clientStatements(int kind, const Search &search)
     return out;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -149,11 +143,11 @@ int main(int argc, char **argv)
                 complete.push_back(last.complete);
                 database.push_back(client.ms(statements));
             }
-            const double shown = median(complete), ownTime = median(database);
+            const double shown = BenchSetup::median(complete), ownTime = BenchSetup::median(database);
             const double ratio = shown / std::max(ownTime, 1.0);
             std::printf("| %s | %s | %d | %s | %.1f | %.1f | %.1f | %.2f | %lld |\n", qPrintable(kinds->itemText(kind)),
-                        search.name, last.rows, qPrintable(last.total), median(firstRows), shown, ownTime, ratio,
-                        static_cast<long long>(stall));
+                        search.name, last.rows, qPrintable(last.total), BenchSetup::median(firstRows), shown, ownTime,
+                        ratio, static_cast<long long>(stall));
             std::fflush(stdout);
             const bool year = QByteArray(search.name).startsWith("year");
             met = met && (year ? ratio <= kMaxRatio : shown < kTargetMs);

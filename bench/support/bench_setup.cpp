@@ -44,6 +44,12 @@ double medianSeconds(int runs, const std::function<void()> &run, const std::func
     return seconds.at(runs / 2);
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
 void runClient(const ConnectionParams &p, const QStringList &args, const QString &inputFile, const QString &outputFile)
 {
     QProcess client;

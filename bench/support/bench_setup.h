@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace BenchSetup {
 
@@ -18,6 +19,9 @@ void printMachineLoad();
 
 // The median of runs timings of run, in seconds; prepare, when given, runs untimed before each.
 double medianSeconds(int runs, const std::function<void()> &run, const std::function<void()> &prepare = {});
+
+// The middle value (the upper one of the two middle values of an even count).
+double median(std::vector<double> values);
 
 // The database's own client, mariadb, on p's server with args after the connection's; its input read
 // from inputFile and its output written to outputFile where they are given. Throws AppError when it fails.

@@ -16,7 +16,8 @@ ClientTimer::ClientTimer(const ConnectionParams &params)
 
 double ClientTimer::ms(const QStringList &statements) const
 {
-    const QString file = write(QStringLiteral("statements.sql"), statements.join(QStringLiteral(";\n")) + QStringLiteral(";\n"));
+    const QString file =
+        write(QStringLiteral("statements.sql"), statements.join(QStringLiteral(";\n")) + QStringLiteral(";\n"));
     return run({file}) - run({m_trivial});
 }
 
