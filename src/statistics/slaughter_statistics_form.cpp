@@ -5,6 +5,7 @@
 #include "forms/form_style.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
+#include "forms/reader_lane.h"
 #include "statistics/total_reader.h"
 
 #include <QComboBox>
@@ -47,6 +48,10 @@ void TForm37::buildControls()
     Label2 = m_total->label();
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("XLS mentés"), this);
     DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Vágások"), this);
+    // A year's rows and its total are each a whole scan of the batches: side by side, not one after the
+    // other, and never behind another window's list.
+    DBGrid1->setReaderLane(std::make_shared<ReaderLane>(QStringLiteral("SlaughterStatisticsRows")));
+    m_total->setLane(std::make_shared<ReaderLane>(QStringLiteral("SlaughterStatisticsTotal")));
     SaveDialog1 = SpreadsheetExport::newSaveDialog(this, SpreadsheetExport::Format::Xls, QString());
 }
 

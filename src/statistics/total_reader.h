@@ -1,6 +1,6 @@
 // A form's total (the head count of its list): a large red value in its group box, read off the interface
-// thread. The statement runs on the list reader's thread after the rows started before it, so a sum over a
-// year never holds the window.
+// thread (on the shared lane after the rows started before it, unless the form gives it a lane of its own), so
+// a sum over a year never holds the window.
 #pragma once
 
 #include "forms/row_reader.h"
@@ -18,6 +18,8 @@ public:
     TotalReader(const QString &labelName, QGroupBox *box);
 
     QLabel *label() const { return m_label; }
+    // The lane the statement runs on; the program's shared lane unless set.
+    void setLane(std::shared_ptr<ReaderLane> lane) { m_reader->setLane(std::move(lane)); }
 
     // Hides the value until column of the statement's first row is read, then shows it as the database
     // gives it ("" when nothing matched). A read still in progress is dropped and never shows. Errors are
