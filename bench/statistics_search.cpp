@@ -63,6 +63,7 @@ struct Screen
     struct Times
     {
         double firstRows = 0, complete = 0;
+        qint64 stall = 0; // of the interface thread, over the whole sequence
     };
     // From t's start until the newest search's first rows are painted and until its result is complete.
     Times settle(const QElapsedTimer &t, int totalsBefore)
@@ -189,6 +190,8 @@ int main(int argc, char **argv)
                     last = times;
                     const int after = screen.totalsShown;
                     screen.wait(300); // whatever an older key still had on its way
+                    // The check below runs statements on this thread: not the form's stall.
+                    last.stall = heartbeat.longestMs();
                     stale += screen.totalsShown != after;
                     stale += !settledOnFinal(screen, searchOf(s, screen.edit->text()));
                 }
@@ -196,30 +199,36 @@ int main(int argc, char **argv)
             if (pause > 0 && !lastKey)
                 screen.wait(pause >= 1000 ? 1000 : pause);
         }
-        longestStall = std::max(longestStall, heartbeat.longestMs());
+        longestStall = std::max(longestStall, last.stall);
         return last;
     };
 
-    std::printf("Last key to its complete result (median of 3), beside the database's time for its three "
-                "statements side by side:\n\n| search | typed ms | burst ms | database ms | ratio | rows |\n"
-                "|---|---|---|---|---|---|\n");
+    std::printf(
+        "Last key to its complete result (median of 3), beside the database's time for its three "
+        "statements side by side:\n\n| search | typed ms | burst ms | database ms | ratio | rows | longest stall ms |\n"
+        "|---|---|---|---|---|---|---|\n");
     for (const Sequence &s : sequences) {
         const Search final = searchOf(s, QString::fromUtf8(s.text));
         const QStringList statements = clientStatements(final);
         client.msSideBySide(statements); // warms the server's buffers as every later run finds them
         std::vector<double> typed, burst, database;
+        qint64 stall = 0;
         for (int run = 0; run < 3; ++run) {
-            typed.push_back(typeSequence(s, 100, nullptr).complete);
-            burst.push_back(typeSequence(s, -1, nullptr).complete);
+            for (const auto &[pause, times] : {std::pair{100, &typed}, std::pair{-1, &burst}}) {
+                const Screen::Times result = typeSequence(s, pause, nullptr);
+                times->push_back(result.complete);
+                stall = std::max(stall, result.stall);
+            }
             database.push_back(client.msSideBySide(statements));
         }
         const double shown = std::max(BenchSetup::median(typed), BenchSetup::median(burst)),
                      own = BenchSetup::median(database);
         const double ratio = shown / std::max(own, 1.0);
         met = met && (shown < kTargetMs || ratio <= kMaxRatio);
-        std::printf("| %s \"%s\" %s | %.1f | %.1f | %.1f | %.2f | %s |\n", s.direction, s.text, s.year,
+        std::printf("| %s \"%s\" %s | %.1f | %.1f | %.1f | %.2f | %s | %lld |\n", s.direction, s.text, s.year,
                     BenchSetup::median(typed), BenchSetup::median(burst), own, ratio,
-                    qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) t").arg(statements.first()))));
+                    qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) t").arg(statements.first()))),
+                    static_cast<long long>(stall));
         std::fflush(stdout);
     }
 

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <atomic>
 #include <mutex>
 
 struct ReaderLane::State
@@ -83,6 +82,19 @@ private:
     QObject *m_context = new QObject;
 };
 
+// On the lane's thread: its connection, opened with the shared connection's settings (again after an
+// outage, or when the shared connection was opened to another database meanwhile).
+QSqlDatabase laneConnection(ReaderLane::State &s)
+{
+    if (QSqlDatabase::contains(s.connectionName) && sameConnection(s.openedWith, Database::sharedParams())) {
+        QSqlDatabase db = QSqlDatabase::database(s.connectionName, false);
+        Database::ensureOpen(db);
+        return db;
+    }
+    s.openedWith = Database::sharedParams();
+    return Database::openNamed(s.openedWith, s.connectionName);
+}
+
 } // namespace
 
 ReaderLane::ReaderLane(const QString &name) : m_state(std::make_shared<State>()), m_context(new QObject)
@@ -101,6 +113,14 @@ ReaderLane::ReaderLane(const QString &name) : m_state(std::make_shared<State>())
         },
         Qt::DirectConnection);
     m_thread.start();
+    // Connected ahead, so the first list does not wait for it; a failure here is met again by that list.
+    if (Database::connection().isOpen())
+        post([state = m_state] {
+            try {
+                laneConnection(*state);
+            } catch (const AppError &) {
+            }
+        });
 }
 
 ReaderLane::~ReaderLane()
@@ -131,21 +151,18 @@ void ReaderLane::post(std::function<void()> job)
     QMetaObject::invokeMethod(m_context, std::move(job), Qt::QueuedConnection);
 }
 
-Sql ReaderLane::execute(quint64 job, const Statement &statement)
+std::optional<Sql> ReaderLane::execute(quint64 job, const Statement &statement, const std::atomic_bool &cancelled)
 {
     State &s = *m_state;
-    QSqlDatabase db;
-    if (QSqlDatabase::contains(s.connectionName) && sameConnection(s.openedWith, Database::sharedParams())) {
-        db = QSqlDatabase::database(s.connectionName, false);
-        Database::ensureOpen(db);
-    } else {
-        s.openedWith = Database::sharedParams();
-        db = Database::openNamed(s.openedWith, s.connectionName);
-    }
+    QSqlDatabase db = laneConnection(s);
     // Asked each time: the connection may have been opened again since the last statement.
     const QString id = Sql::scalar(QStringLiteral("SELECT CONNECTION_ID()"), {}, db);
     {
+        // A cancel before this point found the job not running and stopped nothing: the flag, set before
+        // the cancel was sent, says so here.
         const std::lock_guard lock(s.mutex);
+        if (cancelled)
+            return std::nullopt;
         s.connectionId = id;
         s.running = job;
     }

@@ -11,8 +11,10 @@
 
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ReaderLane
 {
@@ -35,8 +37,9 @@ public:
     void post(std::function<void()> job);
 
     // On the lane's thread: opens the lane's connection (again, after an outage) and runs the statement
-    // as job. Throws AppError as Sql does; a statement stopped by cancel() throws too.
-    Sql execute(quint64 job, const Statement &statement);
+    // as job, unless cancelled was set before it could start (nullopt then). Throws AppError as Sql does; a
+    // statement stopped by cancel() throws too. Set cancelled before calling cancel(job).
+    std::optional<Sql> execute(quint64 job, const Statement &statement, const std::atomic_bool &cancelled);
     // Any thread: stops job on the server if it is running there now; otherwise nothing happens (a job
     // not started yet or already past its statement is left to its reader's own cancel flag).
     void cancel(quint64 job);

@@ -41,7 +41,10 @@ void RowReader::start(Statement statement, const QFont &cellFont, const QFont &t
         if (*cancelled)
             return;
         try {
-            Sql query = lane->execute(job, statement);
+            std::optional<Sql> executed = lane->execute(job, statement, *cancelled);
+            if (!executed)
+                return;
+            Sql &query = *executed;
             const QStringList columns = query.columnNames();
             QVector<bool> numeric;
             for (int c = 0; c < columns.size(); ++c)
