@@ -152,7 +152,7 @@ int main(int argc, char **argv)
 
     const std::vector<Sequence> sequences = {
         {"Dátum", "Teljes", "2021-03-16"},       {"Tenyésztő", "Teljes", "Svinjo"}, {"Tenyésztő", "2024", "Svinjo"},
-        {"Rendszám", "Teljes", "ALK-2"},         {"Helység", "Teljes", "Kecsk"},    {"Integrátor", "Teljes", "Alföldi"},
+        {"Rendszám", "Teljes", "ABC-1"},         {"Helység", "Teljes", "Kecsk"},    {"Integrátor", "Teljes", "Alföldi"},
         {"Sorszám/Intra", "Teljes", "INTRA.EU"}, {"Bérvágás", "Teljes", ""},        {"Háztáji", "Teljes", ""},
     };
     const ClientTimer client(params);
