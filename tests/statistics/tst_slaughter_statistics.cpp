@@ -41,12 +41,8 @@ struct Form : FormUnderTest<TForm37>
         edit("LabeledEdit1")->clear();
         QTest::keyClicks(edit("LabeledEdit1"), period);
     }
-    // The rows and then the total arrive from the reader thread.
-    void waitForResult() const
-    {
-        QTRY_VERIFY(label("Label2")->isVisible());
-        QVERIFY(!grid()->isLoading());
-    }
+    // The rows and the total arrive from their lanes, in either order.
+    void waitForResult() const { QTRY_VERIFY(label("Label2")->isVisible() && !grid()->isLoading()); }
     QString total() const { return label("Label2")->text(); }
     // "datum db sorsz_intra" of every row, top to bottom.
     QStringList shown() const
