@@ -229,6 +229,57 @@ private slots:
         QCOMPARE(f.box("ComboBox2")->isVisible(), direction != QStringLiteral("Dátum"));
     }
 
+    // Every direction in both orders: the descending rows and summary are the ascending ones reversed.
+    void bothOrders_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("summaryKey");
+        QTest::newRow("Dátum") << "Dátum"
+                               << ""
+                               << "beszallitas";
+        QTest::newRow("Tenyésztő") << "Tenyésztő"
+                                   << ""
+                                   << "tenyeszet";
+        QTest::newRow("Rendszám") << "Rendszám"
+                                  << ""
+                                  << "rendszam";
+        QTest::newRow("Sorszám/Intra") << "Sorszám/Intra"
+                                       << ""
+                                       << "tenyeszet";
+        QTest::newRow("Integrátor") << "Integrátor"
+                                    << ""
+                                    << "tenyeszet";
+        QTest::newRow("Helység") << "Helység"
+                                 << ""
+                                 << "cim";
+        QTest::newRow("Bérvágás") << "Bérvágás"
+                                  << ""
+                                  << "bervagas";
+        QTest::newRow("Háztáji") << "Háztáji"
+                                 << ""
+                                 << "bervagas";
+    }
+
+    void bothOrders()
+    {
+        QFETCH(QString, direction);
+        QFETCH(QString, text);
+        QFETCH(QString, summaryKey);
+        Form ascending;
+        ascending.find(direction, QStringLiteral("Teljes"), false, text);
+        Form descending;
+        descending.find(direction, QStringLiteral("Teljes"), true, text);
+        QStringList days = ascending.column(QStringLiteral("datum"));
+        QVERIFY(!days.isEmpty());
+        std::reverse(days.begin(), days.end());
+        QCOMPARE(descending.column(QStringLiteral("datum")), days);
+        QStringList groups = ascending.column(summaryKey, "DBGrid2");
+        std::reverse(groups.begin(), groups.end());
+        QCOMPARE(descending.column(summaryKey, "DBGrid2"), groups);
+        QTRY_COMPARE(descending.totals(), ascending.totals());
+    }
+
     // The grids show the statement's own columns.
     void columnsAsTheStatementNamesThem()
     {
