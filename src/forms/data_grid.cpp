@@ -102,6 +102,24 @@ int DataGrid::currentRowIndex() const
     return i.isValid() ? i.row() : (m_model->rowCount() > 0 ? 0 : -1);
 }
 
+int DataGrid::rowOf(const QString &column, const QString &text) const
+{
+    const int c = m_model->columnIndex(column);
+    for (int r = 0; c >= 0 && r < m_model->rowCount(); ++r)
+        if (m_model->value(r, c) == text)
+            return r;
+    return -1;
+}
+
+void DataGrid::makeCurrent(const QString &column, const QString &text)
+{
+    const int row = rowOf(column, text);
+    if (row < 0)
+        return;
+    setCurrentIndex(m_model->index(row, std::max(0, currentIndex().column())));
+    scrollTo(currentIndex());
+}
+
 QString DataGrid::current(const QString &column) const { return m_model->value(currentRowIndex(), column); }
 
 void DataGrid::fitColumns()

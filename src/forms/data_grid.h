@@ -40,6 +40,10 @@ public:
     void clear();
 
     int currentRowIndex() const; // -1 when the grid is empty
+    // The first row whose column holds text, or -1.
+    int rowOf(const QString &column, const QString &text) const;
+    // Makes that row current and shows it; nothing changes when there is none.
+    void makeCurrent(const QString &column, const QString &text);
     // A column of the current row as text ("" when there is no current row).
     QString current(const QString &column) const;
     // Fills each edit with its column of the current row.

@@ -42,6 +42,15 @@ void TextTableModel::append(const TextRows &rows)
     endInsertRows();
 }
 
+void TextTableModel::setText(int row, int column, const QString &text)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns.size())
+        return;
+    m_texts[column].append(text);
+    m_cells[qsizetype(row) * m_columns.size() + column] = quint32(m_texts.at(column).size() - 1);
+    emit dataChanged(index(row, column), index(row, column));
+}
+
 void TextTableModel::clear()
 {
     beginResetModel();

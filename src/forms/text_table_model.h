@@ -22,6 +22,8 @@ public:
     // numbered by the same TextNumbering.
     void start(const QStringList &columns, const QVector<bool> &numeric);
     void append(const TextRows &rows);
+    // One cell changed where the rows stand (a value the form itself just stored).
+    void setText(int row, int column, const QString &text);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -2,11 +2,18 @@
 
 namespace ShipmentWeightsData {
 
-Sql deliveries()
+Sql deliveries(QSqlDatabase db)
 {
-    Sql q(QStringLiteral("Select ID,datum,sorsz_intra,tenyeszet,cim,db,kg  from beszallitasok ORDER BY ID DESC"));
+    Sql q(QStringLiteral(
+              "Select ID,datum,sorsz_intra,tenyeszet,cim,db,kg  from beszallitasok ORDER BY datum DESC, ID DESC"),
+          db);
     q.exec();
     return q;
+}
+
+QString weight(const QString &id)
+{
+    return Sql::scalar(QStringLiteral("SELECT kg FROM beszallitasok WHERE ID = :pid"), {{QStringLiteral("pid"), id}});
 }
 
 void setWeight(const QString &id, const QString &kg)

@@ -7,8 +7,12 @@
 
 namespace ShipmentWeightsData {
 
-// ID, datum, sorsz_intra, tenyeszet, cim, db, kg of every delivery, newest first.
-Sql deliveries();
+// ID, datum, sorsz_intra, tenyeszet, cim, db, kg of every delivery, newest first (by day, then by ID: the
+// deliveries' own key, read backwards with no sort).
+Sql deliveries(QSqlDatabase db = QSqlDatabase());
+
+// The weight of the delivery with this ID as the database holds it ("" when not known).
+QString weight(const QString &id);
 
 // Sets kg of the delivery with this ID; an empty weight means "not known" (NULL). Without an ID there is
 // nothing to change.

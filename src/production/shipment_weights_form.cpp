@@ -85,10 +85,19 @@ void TForm35::emptyEdits()
         edit->clear();
 }
 
-// The user came back to the window: the list afresh, nothing chosen.
+// The user came back to the window: the list afresh, read in the background, with the row the user was
+// on current again once it is read; nothing chosen.
 void TForm35::FormActivate()
 {
-    DBGrid1->loadAndFit(ShipmentWeightsData::deliveries());
+    const QString id = DBGrid1->current(QStringLiteral("ID"));
+    DBGrid1->loadInBackground([](QSqlDatabase db) { return ShipmentWeightsData::deliveries(db); });
+    if (!id.isEmpty()) {
+        auto *once = new QObject(this);
+        connect(DBGrid1, &DataGrid::loaded, once, [this, id, once] {
+            once->deleteLater();
+            DBGrid1->makeCurrent(QStringLiteral("ID"), id);
+        });
+    }
     emptyEdits();
 }
 
@@ -103,8 +112,14 @@ void TForm35::DBGrid1CellClick()
                             {LabeledEdit7, "kg"}});
 }
 
+// The weight stored shows in its row as the database holds it; the rest of the list is not read again.
 void TForm35::Button1Click()
 {
-    ShipmentWeightsData::setWeight(LabeledEdit1->text(), LabeledEdit7->text());
-    FormActivate();
+    const QString id = LabeledEdit1->text();
+    ShipmentWeightsData::setWeight(id, LabeledEdit7->text());
+    const int row = id.isEmpty() ? -1 : DBGrid1->rowOf(QStringLiteral("ID"), id);
+    if (row >= 0)
+        DBGrid1->rows()->setText(row, DBGrid1->rows()->columnIndex(QStringLiteral("kg")),
+                                 ShipmentWeightsData::weight(id));
+    emptyEdits();
 }

@@ -1,10 +1,12 @@
 // The shipment weights form: the chosen delivery's weight and nothing else changes, the list shows it,
-// a refused weight keeps what was typed, and the form works beside the control panel.
+// coming back refreshes the list and keeps the row, a refused weight keeps what was typed, and the form
+// works beside the control panel.
 #include "app/form_table.h"
 #include "core/sql.h"
 #include "forms/data_grid.h"
 #include "forms/labeled_edit.h"
 #include "production/shipment_weights_form.h"
+#include "support/form_controls.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/screenshot.h"
@@ -113,8 +115,24 @@ private slots:
         }
         QCOMPARE(weights(), stored);
         QCOMPARE(editTexts(), QStringList(7));
-        QCOMPARE(grid()->currentRowIndex(), 0);
+        // The row shows the weight as stored, where the user was; the list is not read again.
+        QVERIFY(!grid()->isLoading());
+        QCOMPARE(grid()->currentRowIndex(), 1);
         QCOMPARE(grid()->rows()->value(1, QStringLiteral("kg")), stored.at(1).mid(2).replace("NULL", ""));
+    }
+
+    // Coming back reads the list afresh (another workstation's weight shows) and keeps the row the user was
+    // on; the fields are empty again.
+    void returningRefreshesAndKeepsTheRow()
+    {
+        open();
+        GridClicks::click(grid(), 2);
+        TestDatabase::exec(QStringLiteral("UPDATE beszallitasok SET kg = 800 WHERE ID = 3"));
+        FormControls::returnFromAnotherWindow(form);
+        QTRY_COMPARE(grid()->rows()->value(0, QStringLiteral("kg")), QStringLiteral("800.00"));
+        QTRY_COMPARE(grid()->currentRowIndex(), 2);
+        QCOMPARE(grid()->current(QStringLiteral("ID")), QStringLiteral("1"));
+        QCOMPARE(editTexts(), QStringList(7));
     }
 
     void savingWithoutAChoiceChangesNothing()

@@ -28,13 +28,7 @@ void doubleClick(QAbstractItemView *view, int row, int column)
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-int rowOf(const DataGrid *grid, const QString &column, const QString &value)
-{
-    for (int r = 0; r < grid->rows()->rowCount(); ++r)
-        if (grid->rows()->value(r, column) == value)
-            return r;
-    return -1;
-}
+int rowOf(const DataGrid *grid, const QString &column, const QString &value) { return grid->rowOf(column, value); }
 
 void clickRow(DataGrid *grid, const QString &column, const QString &value)
 {
