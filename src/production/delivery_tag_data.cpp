@@ -66,9 +66,9 @@ QString identifier(const QString &label, const QString &typed)
     return label == QLatin1String("INTRA.EU.") ? label + typed.trimmed() : typed.trimmed();
 }
 
-Sql deliveriesOfYear(const QString &year)
+Sql deliveriesOfYear(const QString &year, QSqlDatabase db)
 {
-    Sql q(QStringLiteral("Select * from beszallitasok Where datum like :pdatum ORDER BY datum DESC, ora DESC "));
+    Sql q(QStringLiteral("Select * from beszallitasok Where datum like :pdatum ORDER BY datum DESC, ora DESC "), db);
     q.bind(QStringLiteral("pdatum"), year + QLatin1Char('%')).exec();
     return q;
 }

@@ -28,7 +28,7 @@ void update(qint64 id, const NewDelivery &delivery);
 QString identifier(const QString &label, const QString &typed);
 
 // Every column of the deliveries whose day lies in the year, newest first.
-Sql deliveriesOfYear(const QString &year);
+Sql deliveriesOfYear(const QString &year, QSqlDatabase db = QSqlDatabase());
 
 // datum, db, sorszam, szallas of the batches handed over from the delivery, newest first. The identifier
 // is matched as itself: "%", "_" and "\" in it are no wildcards.

@@ -332,9 +332,12 @@ void TForm10::loadItemLists()
                                     QStringLiteral("\n\nA listát kézzel is ki lehet tölteni."));
 }
 
+// The year's list is read-only and grows all year: it is read in the background, the form usable at once.
 void TForm10::reloadDeliveries()
 {
-    DBGrid1->loadAndFit(DeliveryTagData::deliveriesOfYear(QString::number(QDate::currentDate().year())));
+    DBGrid1->loadInBackground([year = QString::number(QDate::currentDate().year())](QSqlDatabase db) {
+        return DeliveryTagData::deliveriesOfYear(year, db);
+    });
 }
 
 void TForm10::DBGrid1DblClick()

@@ -144,6 +144,7 @@ private slots:
         QCOMPARE(w<QComboBox>("ComboBox5")->currentText(), QStringLiteral("HU"));
 
         auto *deliveries = w<DataGrid>("DBGrid1");
+        QVERIFY(deliveries->waitUntilLoaded());
         QStringList ids;
         for (int r = 0; r < deliveries->rows()->rowCount(); ++r)
             ids << deliveries->rows()->value(r, QStringLiteral("sorsz_intra"));
@@ -376,6 +377,7 @@ private slots:
                            "('2024-03-07', 'AB1', 9, '16 - 24', ' 7')"));
         Form27 = new TForm27;
         openForm();
+        QVERIFY(w<DataGrid>("DBGrid1")->waitUntilLoaded());
         GridClicks::doubleClick(w<DataGrid>("DBGrid1"), 0);
         QTRY_VERIFY(Form27->isVisible());
         const auto label = [](const char *name) {

@@ -317,13 +317,14 @@ private slots:
         Screenshot::save(form.get(), QStringLiteral("tform10_after_recording"));
     }
 
-    // The new delivery heads the year's list at once (when it arrived this year).
+    // The new delivery heads the year's list once it is read again (when it arrived this year).
     void newDeliveryHeadsTheList()
     {
         GridClicks::click(w<DataGrid>("DBGrid3"), 0);
         typeDelivery(QStringLiteral("XY9"), QStringLiteral("12"), QString());
         w<QSpinBox>("SpinEdit1")->setValue(23);
         record();
+        QVERIFY(w<DataGrid>("DBGrid1")->waitUntilLoaded());
         QCOMPARE(w<DataGrid>("DBGrid1")->rows()->value(0, QStringLiteral("sorsz_intra")), QStringLiteral("XY9"));
     }
 
