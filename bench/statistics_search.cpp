@@ -108,14 +108,8 @@ QStringList clientStatements(const Search &search)
     QStringList out;
     for (Statement st : {Statement::Rows, Statement::Summary, Statement::Totals}) {
         const QString text = DeliveryStatisticsData::text(search.direction, st, search.descending);
-        if (text.isEmpty())
-            continue;
-        const bool prefix = search.direction == Direction::Datum || search.direction == Direction::Rendszam ||
-                            search.direction == Direction::SorszIntra;
-        out << ClientTimer::withLiterals(
-            text, {{QStringLiteral("pdatum"), prefix ? search.text + u'%' : u'%' + search.text + u'%'},
-                   {QStringLiteral("pdatum1"), u'%' + search.yearPattern + u'%'},
-                   {QStringLiteral("pht"), QStringLiteral("I")}});
+        if (!text.isEmpty())
+            out << ClientTimer::withLiterals(text, parameters(text, search));
     }
     return out;
 }

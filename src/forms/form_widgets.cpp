@@ -78,6 +78,21 @@ QLabel *valueLabel(const QString &objectName, const QString &text, QWidget *pare
     return label;
 }
 
+QLabel *namedLabel(const QString &objectName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *hintLabel(const QString &objectName, const QString &text, QWidget *parent)
+{
+    QLabel *label = namedLabel(objectName, text, parent);
+    FormStyle::setTextColor(label, FormStyle::red);
+    return label;
+}
+
 QLabel *captionLabel(const QString &objectName, const QString &caption, QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(caption, parent);

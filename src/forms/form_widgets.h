@@ -35,6 +35,11 @@ QCheckBox *namedCheckBox(const QString &objectName, const QString &caption, QWid
 // A list grid, named and titled for screen readers as the form names it.
 DataGrid *namedGrid(const QString &objectName, const QString &accessibleName, QWidget *parent);
 
+// A label named as the form names it, plain text.
+QLabel *namedLabel(const QString &objectName, const QString &text, QWidget *parent);
+// The red hint beside an input that says what to type ("* YYYY vagy YYYY-MM vagy YYYY-MM-DD").
+QLabel *hintLabel(const QString &objectName, const QString &text, QWidget *parent);
+
 // A label in a large bold font that shows a count (a total beside its caption), plain text.
 QLabel *valueLabel(const QString &objectName, const QString &text, QWidget *parent);
 

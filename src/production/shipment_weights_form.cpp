@@ -91,13 +91,10 @@ void TForm35::FormActivate()
 {
     const QString id = DBGrid1->current(QStringLiteral("ID"));
     DBGrid1->loadInBackground([](QSqlDatabase db) { return ShipmentWeightsData::deliveries(db); });
-    if (!id.isEmpty()) {
-        auto *once = new QObject(this);
-        connect(DBGrid1, &DataGrid::loaded, once, [this, id, once] {
-            once->deleteLater();
-            DBGrid1->makeCurrent(QStringLiteral("ID"), id);
-        });
-    }
+    if (!id.isEmpty())
+        connect(
+            DBGrid1, &DataGrid::loaded, this, [this, id] { DBGrid1->makeCurrent(QStringLiteral("ID"), id); },
+            Qt::SingleShotConnection);
     emptyEdits();
 }
 

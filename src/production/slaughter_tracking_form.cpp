@@ -32,9 +32,7 @@ void TForm17::buildControls()
     BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Keres"), GroupBox2);
     GroupBox3 = namedGroup(QStringLiteral("GroupBox3"), QStringLiteral("Keresés - dátumra:"), GroupBox1);
     LabeledEdit2 = new LabeledEdit(QStringLiteral("LabeledEdit2"), QStringLiteral("Dátum:"), GroupBox3);
-    Label5 = new QLabel(QStringLiteral("YYYY-MM-DD"), GroupBox3);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    FormStyle::setTextColor(Label5, FormStyle::red);
+    Label5 = hintLabel(QStringLiteral("Label5"), QStringLiteral("YYYY-MM-DD"), GroupBox3);
     BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Keres"), GroupBox3);
 
     Label4 = valueLabel(QStringLiteral("Label4"), QString(), GroupBox1);

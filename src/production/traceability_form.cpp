@@ -1,7 +1,6 @@
 #include "production/traceability_form.h"
 
 #include "core/sql.h"
-#include "forms/form_style.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "printing/report_preview.h"
@@ -20,12 +19,8 @@ void TraceabilityForm::buildControls()
     frPreview1->setObjectName(QStringLiteral("frPreview1"));
     Edit1 = plainEdit(QStringLiteral("Edit1"), this);
     Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Időszak:"), Edit1, this);
-    Label2 = new QLabel(QStringLiteral("* formátum: YYYY, vagy YYYY-MM,"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(QStringLiteral("vagy YYYY-MM-DD!"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    for (QLabel *hint : {Label2, Label3})
-        FormStyle::setTextColor(hint, FormStyle::red);
+    Label2 = hintLabel(QStringLiteral("Label2"), QStringLiteral("* formátum: YYYY, vagy YYYY-MM,"), this);
+    Label3 = hintLabel(QStringLiteral("Label3"), QStringLiteral("vagy YYYY-MM-DD!"), this);
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Keres"), this);
     BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Nyomtat"), this);
 }

@@ -10,12 +10,11 @@
 using namespace DeliveryStatisticsData;
 
 DeliverySearch::DeliverySearch(DataGrid *rows, DataGrid *summary, QObject *parent)
-    : QObject(parent), m_rows(rows), m_summary(summary), m_totals(new RowReader(this)),
-      m_totalsLane(std::make_shared<ReaderLane>(QStringLiteral("StatisticsTotals")))
+    : QObject(parent), m_rows(rows), m_summary(summary), m_totals(new RowReader(this))
 {
     m_rows->setReaderLane(std::make_shared<ReaderLane>(QStringLiteral("StatisticsRows")));
     m_summary->setReaderLane(std::make_shared<ReaderLane>(QStringLiteral("StatisticsSummary")));
-    m_totals->setLane(m_totalsLane);
+    m_totals->setLane(std::make_shared<ReaderLane>(QStringLiteral("StatisticsTotals")));
     connect(m_summary, &DataGrid::loaded, this, &DeliverySearch::summaryLoaded);
     connect(m_totals, &RowReader::rowsRead, this, [this](const TextRows &rows) {
         if (rows.rowCount() > 0)

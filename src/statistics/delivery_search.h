@@ -9,10 +9,7 @@
 
 #include <QObject>
 
-#include <memory>
-
 class DataGrid;
-class ReaderLane;
 class RowReader;
 
 class DeliverySearch : public QObject
@@ -38,7 +35,6 @@ private:
     DataGrid *m_rows;
     DataGrid *m_summary;
     RowReader *m_totals;
-    std::shared_ptr<ReaderLane> m_totalsLane;
     bool m_started = false;
     bool m_totalsComplete = true;
     DeliveryStatisticsData::Direction m_direction = DeliveryStatisticsData::Direction::Datum;

@@ -109,18 +109,25 @@ QString text(Direction direction, Statement statement, bool descendingOrder)
     return descendingOrder && !asc.isEmpty() ? descending(asc) : asc;
 }
 
+QList<std::pair<QString, QString>> parameters(const QString &statementText, const Search &search)
+{
+    const QString pattern = texts(search.direction).prefix ? search.text + QLatin1Char('%')
+                                                           : QLatin1Char('%') + search.text + QLatin1Char('%');
+    QList<std::pair<QString, QString>> params = {{QStringLiteral("pdatum"), pattern}};
+    // Only the names the statement has.
+    if (statementText.contains(QLatin1String(":pdatum1")))
+        params.append({QStringLiteral("pdatum1"), QLatin1Char('%') + search.yearPattern + QLatin1Char('%')});
+    if (statementText.contains(QLatin1String(":pht")))
+        params.append({QStringLiteral("pht"), QStringLiteral("I")});
+    return params;
+}
+
 Sql run(Statement statement, const Search &search, QSqlDatabase db)
 {
     const QString sql = text(search.direction, statement, search.descending);
     Sql q(sql, db);
-    const QString pattern = texts(search.direction).prefix ? search.text + QLatin1Char('%')
-                                                           : QLatin1Char('%') + search.text + QLatin1Char('%');
-    q.bind(QStringLiteral("pdatum"), pattern);
-    // Only the names the statement has.
-    if (sql.contains(QLatin1String(":pdatum1")))
-        q.bind(QStringLiteral("pdatum1"), QLatin1Char('%') + search.yearPattern + QLatin1Char('%'));
-    if (sql.contains(QLatin1String(":pht")))
-        q.bind(QStringLiteral("pht"), QStringLiteral("I"));
+    for (const auto &[name, value] : parameters(sql, search))
+        q.bind(name, value);
     q.exec();
     return q;
 }

@@ -31,6 +31,10 @@ struct Search
 // The statement's text; empty for the totals of "Dátum".
 QString text(Direction direction, Statement statement, bool descending);
 
+// The values the statement of this text binds for the search: :pdatum always, :pdatum1 and :pht where the
+// text names them.
+QList<std::pair<QString, QString>> parameters(const QString &statementText, const Search &search);
+
 // Runs the statement of the search on db (the shared connection when none is given).
 Sql run(Statement statement, const Search &search, QSqlDatabase db = QSqlDatabase());
 

@@ -24,14 +24,6 @@ using namespace DeliveryStatisticsData;
 
 namespace {
 
-QLabel *plainLabel(const QString &objectName, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 // The template of each direction, in the order of the direction list.
 const std::array<const char *, 8> kTemplates = {
     "beszall_datum.lrf", "beszall_tenyeszto.lrf", "beszall_rendszam.lrf", "sor-int_beszall.lrf",
@@ -74,24 +66,23 @@ void TForm15::buildControls()
     Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Lekérdezés iránya: "), ComboBox1, GroupBox1);
     Edit1 = plainEdit(QStringLiteral("Edit1"), GroupBox1);
     Label2 = captionLabel(QStringLiteral("Label2"), QStringLiteral("szerint, "), Edit1, GroupBox1);
-    Label3 = plainLabel(QStringLiteral("Label3"), QStringLiteral("adattal."), GroupBox1);
+    Label3 = namedLabel(QStringLiteral("Label3"), QStringLiteral("adattal."), GroupBox1);
     ComboBox2 = namedComboBox(QStringLiteral("ComboBox2"), GroupBox1,
                               {QStringLiteral("Teljes"), QStringLiteral("2018"), QStringLiteral("2019"),
                                QStringLiteral("2020"), QStringLiteral("2021"), QStringLiteral("2022"),
                                QStringLiteral("2023"), QStringLiteral("2024"), QStringLiteral("2025")});
     Label4 = captionLabel(QStringLiteral("Label4"), QStringLiteral("dátumra"), ComboBox2, GroupBox1);
-    Label5 = plainLabel(QStringLiteral("Label5"), QStringLiteral("* dátum formátum: YYYY-MM-DD vagy YYYY-MM vagy YYYY"),
-                        GroupBox1);
-    FormStyle::setTextColor(Label5, FormStyle::red);
+    Label5 = hintLabel(QStringLiteral("Label5"), QStringLiteral("* dátum formátum: YYYY-MM-DD vagy YYYY-MM vagy YYYY"),
+                       GroupBox1);
     RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral(" Rendezés "),
                                  {QStringLiteral("Növekvő"), QStringLiteral("Csökkenő")}, 2, GroupBox1);
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Nyomtat"), GroupBox1);
 
     GroupBox3 = namedGroup(QStringLiteral("GroupBox3"), QStringLiteral(" Összesen: "), this);
     Label6 = valueLabel(QStringLiteral("Label6"), QString(), GroupBox3);
-    Label7 = plainLabel(QStringLiteral("Label7"), QStringLiteral("beszállítás"), GroupBox3);
+    Label7 = namedLabel(QStringLiteral("Label7"), QStringLiteral("beszállítás"), GroupBox3);
     Label8 = valueLabel(QStringLiteral("Label8"), QString(), GroupBox3);
-    Label9 = plainLabel(QStringLiteral("Label9"), QStringLiteral("darab."), GroupBox3);
+    Label9 = namedLabel(QStringLiteral("Label9"), QStringLiteral("darab."), GroupBox3);
     for (QLabel *value : {Label6, Label8}) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         FormStyle::setTextColor(value, FormStyle::red);

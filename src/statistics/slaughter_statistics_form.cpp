@@ -2,7 +2,6 @@
 
 #include "export/spreadsheet_save.h"
 #include "forms/data_grid.h"
-#include "forms/form_style.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "forms/reader_lane.h"
@@ -34,9 +33,7 @@ void TForm37::buildControls()
     ComboBox1 = namedComboBox(QStringLiteral("ComboBox1"), this, SlaughterStatisticsData::kinds());
     ComboBox1->setAccessibleName(QStringLiteral("Vágás fajtája"));
     LabeledEdit1 = new LabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Időszak:"), this);
-    Label1 = new QLabel(QStringLiteral("* YYYY vagy YYYY-MM vagy YYYY-MM-DD"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    FormStyle::setTextColor(Label1, FormStyle::red);
+    Label1 = hintLabel(QStringLiteral("Label1"), QStringLiteral("* YYYY vagy YYYY-MM vagy YYYY-MM-DD"), this);
     Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Keres"), this);
     DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), this);
     Label3 = captionLabel(QStringLiteral("Label3"), QStringLiteral("Tól: "), DateTimePicker1, this);

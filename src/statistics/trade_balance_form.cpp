@@ -2,7 +2,6 @@
 
 #include "export/spreadsheet_save.h"
 #include "forms/data_grid.h"
-#include "forms/form_style.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "statistics/authority_exports_data.h"
@@ -21,9 +20,7 @@ void TForm36::buildControls()
 {
     Edit1 = plainEdit(QStringLiteral("Edit1"), this);
     Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Év és hónap: "), Edit1, this);
-    Label2 = new QLabel(QStringLiteral("* YYYY vagy YYYY-MM vagy YYYY-MM-DD"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    FormStyle::setTextColor(Label2, FormStyle::red);
+    Label2 = hintLabel(QStringLiteral("Label2"), QStringLiteral("* YYYY vagy YYYY-MM vagy YYYY-MM-DD"), this);
     Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Lekérdez"), this);
     BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("XLS mentés"), this);
     DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Saját beszállítások megyénként"), this);

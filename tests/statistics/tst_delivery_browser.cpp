@@ -138,7 +138,7 @@ private slots:
             QCOMPARE(b.grid()->model()->headerData(c, Qt::Horizontal).toString(), kColumns.at(c));
         // the database's text, NULL as empty
         if (ids.contains(QStringLiteral("D20"))) {
-            const int d = GridClicks::rowOf(b.grid(), QStringLiteral("sorsz_intra"), QStringLiteral("D20"));
+            const int d = b.grid()->rowOf(QStringLiteral("sorsz_intra"), QStringLiteral("D20"));
             QCOMPARE(b.grid()->rows()->value(d, QStringLiteral("kg")), QStringLiteral("1100.00"));
             QCOMPARE(b.grid()->rows()->value(d, QStringLiteral("ora")), QStringLiteral("14"));
             QCOMPARE(b.grid()->rows()->value(d + 1, QStringLiteral("kg")), QString());
@@ -278,7 +278,7 @@ private slots:
         for (qsizetype r = 1; r < rows.size(); ++r)
             written << rows.at(r).toArray().at(id).toString();
         QCOMPARE(written, shown);
-        const int first = GridClicks::rowOf(b.grid(), QStringLiteral("sorsz_intra"), QStringLiteral("S20000"));
+        const int first = b.grid()->rowOf(QStringLiteral("sorsz_intra"), QStringLiteral("S20000"));
         QCOMPARE(rows.at(first + 1).toArray().at(0).toDouble(), b.grid()->rows()->value(first, 0).toDouble());
         QCOMPARE(rows.at(first + 1).toArray().at(kColumns.indexOf(QStringLiteral("kg"))).toDouble(), 950.5);
     }

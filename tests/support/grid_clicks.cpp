@@ -28,11 +28,9 @@ void doubleClick(QAbstractItemView *view, int row, int column)
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-int rowOf(const DataGrid *grid, const QString &column, const QString &value) { return grid->rowOf(column, value); }
-
 void clickRow(DataGrid *grid, const QString &column, const QString &value)
 {
-    const int row = rowOf(grid, column, value);
+    const int row = grid->rowOf(column, value);
     if (row < 0)
         QFAIL(qPrintable(QStringLiteral("no row with %1 = %2").arg(column, value)));
     click(grid, row);

@@ -13,9 +13,6 @@ namespace GridClicks {
 void click(QAbstractItemView *view, int row, int column = 0);
 void doubleClick(QAbstractItemView *view, int row, int column = 0);
 
-// The row whose column holds value, or -1.
-int rowOf(const DataGrid *grid, const QString &column, const QString &value);
-
 // Clicks the first cell of that row (the grid must be shown); fails the test when there is no such row.
 void clickRow(DataGrid *grid, const QString &column, const QString &value);
 
