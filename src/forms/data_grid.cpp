@@ -5,6 +5,7 @@
 #include "forms/column_widths.h"
 #include "forms/message_box.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@ DataGrid::DataGrid(QWidget *parent)
     verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
     verticalHeader()->setVisible(false);
     horizontalHeader()->setHighlightSections(false);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::hideColumns);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { emit cellClicked(i.row()); });
 
     m_progress->setObjectName(QStringLiteral("loadingRows"));
@@ -135,6 +137,27 @@ void DataGrid::showCurrentIn(std::initializer_list<Field> fields) const
 {
     for (const Field &f : fields)
         f.edit->setText(current(QString::fromLatin1(f.column)));
+}
+
+void DataGrid::setHiddenColumns(const QStringList &names)
+{
+    m_hidden = names;
+    hideColumns();
+}
+
+void DataGrid::hideColumns()
+{
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        setColumnHidden(c, m_hidden.contains(m_model->columns().at(c), Qt::CaseInsensitive));
+}
+
+void DataGrid::commitEditor()
+{
+    QWidget *editor = QApplication::focusWidget();
+    if (state() != EditingState || !editor || !viewport()->isAncestorOf(editor))
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void DataGrid::applyWidths(const QVector<int> &widest)

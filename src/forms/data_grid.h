@@ -54,6 +54,11 @@ public:
     };
     void showCurrentIn(std::initializer_list<Field> fields) const;
 
+    // Columns the grid reads but does not show (a row's key), by name, on every load.
+    void setHiddenColumns(const QStringList &names);
+    // Ends typing in a cell: what was typed goes into the row.
+    void commitEditor();
+
     // Each column as wide as the wider of its title and its widest text, plus 10 pixels.
     void fitColumns();
 
@@ -75,10 +80,12 @@ private:
     void applyWidths(const QVector<int> &widest);
     void showProgress(bool loading);
     void placeProgress();
+    void hideColumns();
 
     TextTableModel *m_model;
     RowReader *m_reader;
     QLabel *m_progress;
+    QStringList m_hidden;
     QVector<int> m_widest;  // of the rows read so far in the background
     int m_pressedKey = 0;   // the key last pressed on the grid, until its release
     bool m_complete = true; // the rows shown are all the statement returned

@@ -13,6 +13,7 @@ void TextTableModel::load(Sql &query)
         for (int c = 0; c < columns.size(); ++c)
             numbering.add(query.text(c));
     beginResetModel();
+    m_editableRow = -1;
     m_columns = columns;
     m_numeric = numeric;
     const TextRows rows = numbering.takeBatch();
@@ -24,6 +25,7 @@ void TextTableModel::load(Sql &query)
 void TextTableModel::start(const QStringList &columns, const QVector<bool> &numeric)
 {
     beginResetModel();
+    m_editableRow = -1;
     m_columns = columns;
     m_numeric = numeric;
     m_texts = QVector<QVector<QString>>(columns.size());
@@ -51,9 +53,42 @@ void TextTableModel::setText(int row, int column, const QString &text)
     emit dataChanged(index(row, column), index(row, column));
 }
 
+void TextTableModel::setEditable(int row, const QVector<bool> &columns)
+{
+    m_editableRow = row >= 0 && row < rowCount() ? row : -1;
+    m_editableColumns = columns;
+}
+
+int TextTableModel::appendBlankRow()
+{
+    const int row = rowCount();
+    if (m_columns.isEmpty())
+        return -1;
+    beginInsertRows(QModelIndex(), row, row);
+    for (qsizetype c = 0; c < m_texts.size(); ++c) {
+        m_texts[c].append(QString());
+        m_cells.append(quint32(m_texts.at(c).size() - 1));
+    }
+    endInsertRows();
+    return row;
+}
+
+void TextTableModel::removeLastRow()
+{
+    const int row = rowCount() - 1;
+    if (row < 0)
+        return;
+    if (m_editableRow == row)
+        m_editableRow = -1;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_cells.resize(qsizetype(row) * m_columns.size());
+    endRemoveRows();
+}
+
 void TextTableModel::clear()
 {
     beginResetModel();
+    m_editableRow = -1;
     m_columns.clear();
     m_texts.clear();
     m_cells.clear();
@@ -75,9 +110,25 @@ int TextTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant TextTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::EditRole))
         return QVariant();
     return value(index.row(), index.column());
+}
+
+Qt::ItemFlags TextTableModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.row() == m_editableRow && m_editableColumns.value(index.column()))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool TextTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    setText(index.row(), index.column(), value.toString());
+    return true;
 }
 
 QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const

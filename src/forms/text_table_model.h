@@ -1,4 +1,5 @@
-// Read-only rows of a statement as text, headed by the statement's own column names.
+// Rows of a statement as text, headed by the statement's own column names; read-only but for the one row a
+// navigator opens for editing.
 #pragma once
 
 #include "forms/text_rows.h"
@@ -24,10 +25,18 @@ public:
     void append(const TextRows &rows);
     // One cell changed where the rows stand (a value the form itself just stored).
     void setText(int row, int column, const QString &text);
+    // The row a navigator edits (-1: none) and its columns open to typing; a new load or clear() ends it.
+    void setEditable(int row, const QVector<bool> &columns);
+    int editableRow() const { return m_editableRow; }
+    // A row of empty texts after the last one (a row being added); its number, -1 before any load.
+    int appendBlankRow();
+    void removeLastRow();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     const QStringList &columns() const { return m_columns; }
@@ -45,4 +54,6 @@ private:
     QVector<QVector<QString>> m_texts; // per column, numbered from 0
     QVector<quint32> m_cells;          // row-major: the number of each cell's text in its column
     QVector<bool> m_numeric;           // per column
+    int m_editableRow = -1;
+    QVector<bool> m_editableColumns;
 };

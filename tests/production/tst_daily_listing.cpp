@@ -46,17 +46,8 @@ struct Form : FormUnderTest<TForm24>
 
 QStringList listLines()
 {
-    Sql q(
+    return TestDatabase::rows(
         QStringLiteral("SELECT ktenyeszto, kcim, kdb, bervagas, sorsz_intra, kod, sorszam FROM temp_kiir ORDER BY ID"));
-    q.exec();
-    QStringList out;
-    while (q.next()) {
-        QStringList line;
-        for (int c = 0; c < 7; ++c)
-            line << q.text(c);
-        out << line.join(QLatin1Char('|'));
-    }
-    return out;
 }
 
 } // namespace

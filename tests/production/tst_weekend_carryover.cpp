@@ -37,12 +37,8 @@ struct Form : FormUnderTest<TForm30>
 
 QStringList weekendLines()
 {
-    Sql q(QStringLiteral("SELECT hkod, htenyeszto, hcim, hdb, hbervagas FROM temp_hetvege ORDER BY ID"));
-    q.exec();
-    QStringList out;
-    while (q.next())
-        out << QStringList{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4)}.join(QLatin1Char('|'));
-    return out;
+    return TestDatabase::rows(
+        QStringLiteral("SELECT hkod, htenyeszto, hcim, hdb, hbervagas FROM temp_hetvege ORDER BY ID"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/app_paths.h"
 #include "core/schema_migrator.h"
 #include "core/settings.h"
+#include "core/sql.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -57,6 +58,20 @@ void exec(const QString &statement)
     QSqlQuery q(Database::connection());
     if (!q.exec(statement))
         qFatal("fixture statement failed: %s\n%s", qPrintable(q.lastError().text()), qPrintable(statement));
+}
+
+QStringList rows(const QString &statement)
+{
+    Sql query(statement);
+    query.exec();
+    QStringList out;
+    while (query.next()) {
+        QStringList cells;
+        for (int c = 0; c < query.columnCount(); ++c)
+            cells << query.text(c);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
 }
 
 void reset()

@@ -4,6 +4,7 @@
 #include "core/database.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace TestDatabase {
@@ -22,6 +23,9 @@ void reset();
 
 // Runs statements on the shared connection and fails the test on error (test fixtures only).
 void exec(const QString &statement);
+
+// The rows of a query on the shared connection, each as its columns' texts joined by "|".
+QStringList rows(const QString &statement);
 
 // A folder with a config.ini pointing at params, used as the program's folder (AppPaths) until it goes
 // out of scope, when the folder used before comes back. extraLines are appended as they stand.
