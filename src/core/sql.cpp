@@ -2,8 +2,11 @@
 
 #include "core/app_error.h"
 #include "core/database.h"
+#include "core/streamed_rows.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -57,7 +60,26 @@ QHash<QString, Transaction *> &openTransactions()
     return open;
 }
 
+QMutex streamingLock;
+QSet<QString> &streamingConnections()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+bool streams(const QSqlDatabase &db)
+{
+    const QMutexLocker lock(&streamingLock);
+    return streamingConnections().contains(db.connectionName());
+}
+
 } // namespace
+
+void Sql::streamRowsOn(const QString &connectionName)
+{
+    const QMutexLocker lock(&streamingLock);
+    streamingConnections().insert(connectionName);
+}
 
 Sql::Sql(QString statement, QSqlDatabase db) : m_statement(std::move(statement)), m_db(orShared(db)) { newQuery(); }
 
@@ -89,14 +111,23 @@ Sql &Sql::exec()
             Database::ensureOpen(m_db);
             newQuery();
         }
-        const bool prepared = m_query.prepare(m_statement);
-        if (prepared) {
-            for (const auto &[name, value] : m_bindings)
-                m_query.bindValue(name, value.isNull() ? QString(QLatin1String("")) : value);
-            if (m_query.exec())
+        m_stream.reset();
+        QSqlError error;
+        bool prepared = true; // the statement may have reached the server
+        if (streams(m_db)) {
+            m_stream = StreamedRows::exec(m_db, m_statement, m_bindings, &error);
+            if (m_stream)
                 return *this;
+        } else {
+            prepared = m_query.prepare(m_statement);
+            if (prepared) {
+                for (const auto &[name, value] : m_bindings)
+                    m_query.bindValue(name, value.isNull() ? QString(QLatin1String("")) : value);
+                if (m_query.exec())
+                    return *this;
+            }
+            error = m_query.lastError();
         }
-        const QSqlError error = m_query.lastError();
         if (!Database::isConnectionLost(error))
             throw failure(m_statement, error);
         if (transaction)
@@ -109,20 +140,43 @@ Sql &Sql::exec()
     }
 }
 
+bool Sql::next()
+{
+    if (!m_stream)
+        return m_query.next();
+    QSqlError error;
+    if (m_stream->next(&error))
+        return true;
+    if (!error.isValid())
+        return false;
+    m_stream.reset(); // before the connection it reads from is closed
+    if (Database::isConnectionLost(error))
+        m_db.close();
+    throw failure(m_statement, error);
+}
+
+int Sql::rowsAffected() const { return m_stream ? m_stream->rowsAffected() : m_query.numRowsAffected(); }
+
 QString Sql::text(const QString &column) const
 {
+    if (m_stream)
+        return m_stream->text(m_stream->columnIndex(column));
     const QVariant v = m_query.value(column);
     return v.isNull() ? QString() : v.toString();
 }
 
 QString Sql::text(int column) const
 {
+    if (m_stream)
+        return m_stream->text(column);
     const QVariant v = m_query.value(column);
     return v.isNull() ? QString() : v.toString();
 }
 
 QStringList Sql::columnNames() const
 {
+    if (m_stream)
+        return m_stream->columnNames();
     const QSqlRecord r = m_query.record();
     QStringList names;
     names.reserve(r.count());
@@ -131,10 +185,12 @@ QStringList Sql::columnNames() const
     return names;
 }
 
-int Sql::columnCount() const { return m_query.record().count(); }
+int Sql::columnCount() const { return m_stream ? int(m_stream->columnNames().size()) : m_query.record().count(); }
 
 bool Sql::isNumericColumn(int column) const
 {
+    if (m_stream)
+        return m_stream->isNumericColumn(column);
     switch (m_query.record().field(column).metaType().id()) {
     case QMetaType::Char:
     case QMetaType::SChar:

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class StreamedRows;
+
 // Every value is bound as text, as the database receives it from the forms; results are read as the
 // database's text: NULL is "", decimals keep their scale. A failing statement throws AppError carrying a
 // Hungarian sentence and the driver's message.
@@ -14,13 +18,18 @@ class Sql
 public:
     explicit Sql(QString statement, QSqlDatabase db = QSqlDatabase());
 
+    // Statements on this connection take their rows from the server as they come (StreamedRows) rather than
+    // after the whole result: next() may then throw when the server fails midway, and the connection runs
+    // nothing else until the rows are read or the Sql is gone. For the connections of reader threads.
+    static void streamRowsOn(const QString &connectionName);
+
     // name with or without the leading ":"
     Sql &bind(const QString &name, const QString &value);
 
     // Runs the statement; throws AppError on failure.
     Sql &exec();
 
-    bool next() { return m_query.next(); }
+    bool next();
     // A column of the current row by name (or position), as text; NULL and a missing column give "".
     QString text(const QString &column) const;
     QString text(int column) const;
@@ -29,7 +38,7 @@ public:
     // Whether a column of the result holds numbers (an integer, decimal or floating-point field), so an
     // export can write its values as numbers rather than text.
     bool isNumericColumn(int column) const;
-    int rowsAffected() const { return m_query.numRowsAffected(); }
+    int rowsAffected() const;
     // The AUTO_INCREMENT value the last INSERT gave its row.
     qint64 lastInsertId() const { return m_query.lastInsertId().toLongLong(); }
 
@@ -45,6 +54,7 @@ private:
     QSqlDatabase m_db;
     QSqlQuery m_query;
     QList<std::pair<QString, QString>> m_bindings;
+    std::shared_ptr<StreamedRows> m_stream; // the rows of a statement on a streaming connection
 };
 
 // A transaction that rolls back unless commit() is reached; for statements that belong together. While it

@@ -12,7 +12,7 @@ struct ReaderLane::State
     QString connectionName;
     ConnectionParams openedWith;
     std::mutex mutex;     // held while a statement starts or ends, and while one is being stopped
-    quint64 running = 0;  // the job whose statement the server runs now
+    quint64 running = 0;  // the job whose statement the server runs or whose rows it sends now
     QString connectionId; // the server's id of the lane's connection
 };
 
@@ -101,6 +101,7 @@ ReaderLane::ReaderLane(const QString &name) : m_state(std::make_shared<State>())
 {
     static std::atomic<int> lanes = 0;
     m_state->connectionName = QStringLiteral("ZCon-%1-%2").arg(name).arg(++lanes);
+    Sql::streamRowsOn(m_state->connectionName);
     m_thread.setObjectName(name);
     m_context->moveToThread(&m_thread);
     QObject::connect(
@@ -151,7 +152,8 @@ void ReaderLane::post(std::function<void()> job)
     QMetaObject::invokeMethod(m_context, std::move(job), Qt::QueuedConnection);
 }
 
-std::optional<Sql> ReaderLane::execute(quint64 job, const Statement &statement, const std::atomic_bool &cancelled)
+bool ReaderLane::execute(quint64 job, const Statement &statement, const std::atomic_bool &cancelled,
+                         const std::function<void(Sql &)> &consume)
 {
     State &s = *m_state;
     QSqlDatabase db = laneConnection(s);
@@ -162,7 +164,7 @@ std::optional<Sql> ReaderLane::execute(quint64 job, const Statement &statement, 
         // the cancel was sent, says so here.
         const std::lock_guard lock(s.mutex);
         if (cancelled)
-            return std::nullopt;
+            return false;
         s.connectionId = id;
         s.running = job;
     }
@@ -171,9 +173,13 @@ std::optional<Sql> ReaderLane::execute(quint64 job, const Statement &statement, 
         s.running = 0;
     };
     try {
-        Sql query = statement(db);
+        {
+            // Read and let go while the job counts as running: a cancel stops the rows still coming.
+            Sql query = statement(db);
+            consume(query);
+        }
         done();
-        return query;
+        return true;
     } catch (...) {
         done();
         throw;

@@ -14,7 +14,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class ReaderLane
 {
@@ -36,12 +35,15 @@ public:
     // Runs job on the lane's thread, after the jobs posted before it.
     void post(std::function<void()> job);
 
-    // On the lane's thread: opens the lane's connection (again, after an outage) and runs the statement
-    // as job, unless cancelled was set before it could start (nullopt then). Throws AppError as Sql does; a
-    // statement stopped by cancel() throws too. Set cancelled before calling cancel(job).
-    std::optional<Sql> execute(quint64 job, const Statement &statement, const std::atomic_bool &cancelled);
-    // Any thread: stops job on the server if it is running there now; otherwise nothing happens (a job
-    // not started yet or already past its statement is left to its reader's own cancel flag).
+    // On the lane's thread: opens the lane's connection (again, after an outage), runs the statement as job
+    // and hands it to consume, which reads its rows as the server sends them; false, with nothing run, when
+    // cancelled was set before it could start. Throws AppError as Sql does; a statement stopped by cancel()
+    // throws too, also while its rows are being read. Set cancelled before calling cancel(job).
+    bool execute(quint64 job, const Statement &statement, const std::atomic_bool &cancelled,
+                 const std::function<void(Sql &)> &consume);
+    // Any thread: stops job on the server if it is running there now or its rows are still being read;
+    // otherwise nothing happens (a job not started yet or already done is left to its reader's own cancel
+    // flag).
     void cancel(quint64 job);
 
     struct State; // what the lane and the connection that stops statements share

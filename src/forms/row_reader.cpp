@@ -41,34 +41,33 @@ void RowReader::start(Statement statement, const QFont &cellFont, const QFont &t
         if (*cancelled)
             return;
         try {
-            std::optional<Sql> executed = lane->execute(job, statement, *cancelled);
-            if (!executed)
-                return;
-            Sql &query = *executed;
-            const QStringList columns = query.columnNames();
-            QVector<bool> numeric;
-            for (int c = 0; c < columns.size(); ++c)
-                numeric.append(query.isNumericColumn(c));
-            deliver([columns, numeric](RowReader *r) { emit r->started(columns, numeric); });
-            ColumnWidths widths(cellFont, titleFont, columns);
-            TextNumbering numbering(columns.size());
-            int batch = kFirstBatch;
-            const auto handOver = [&] {
-                TextRows rows = numbering.takeBatch();
-                widths.add(rows.newTexts);
-                deliver([rows, widest = widths.widest()](RowReader *r) { emit r->rowsRead(rows, widest); });
-            };
-            while (!*cancelled && query.next()) {
+            const auto read = [&](Sql &query) {
+                const QStringList columns = query.columnNames();
+                QVector<bool> numeric;
                 for (int c = 0; c < columns.size(); ++c)
-                    numbering.add(query.text(c));
-                if (numbering.rowCount() == batch) {
-                    handOver();
-                    batch = kBatch;
+                    numeric.append(query.isNumericColumn(c));
+                deliver([columns, numeric](RowReader *r) { emit r->started(columns, numeric); });
+                ColumnWidths widths(cellFont, titleFont, columns);
+                TextNumbering numbering(columns.size());
+                int batch = kFirstBatch;
+                const auto handOver = [&] {
+                    TextRows rows = numbering.takeBatch();
+                    widths.add(rows.newTexts);
+                    deliver([rows, widest = widths.widest()](RowReader *r) { emit r->rowsRead(rows, widest); });
+                };
+                while (!*cancelled && query.next()) {
+                    for (int c = 0; c < columns.size(); ++c)
+                        numbering.add(query.text(c));
+                    if (numbering.rowCount() == batch) {
+                        handOver();
+                        batch = kBatch;
+                    }
                 }
-            }
-            if (*cancelled)
+                if (!*cancelled)
+                    handOver();
+            };
+            if (!lane->execute(job, statement, *cancelled, read) || *cancelled)
                 return;
-            handOver();
             deliver([](RowReader *r) {
                 r->m_cancelled.reset();
                 emit r->finished();

@@ -1,7 +1,7 @@
 // Lists read in the background against the real database: every row in the statement's order, the grid
 // usable while it fills, a new load cancelling the one in progress, the column widths of all rows at the
 // end, a failing statement reported, waiting for every row, stale statements stopped on the server, lanes of
-// their own, a grid closed while reading.
+// their own, a grid closed while reading, rows taken as the server sends them.
 #include "core/sql.h"
 #include "forms/data_grid.h"
 #include "support/grid_clicks.h"
@@ -234,6 +234,76 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!own.isLoading(), 15000);
         QCOMPARE(own.rows()->rowCount(), 2);
         QVERIFY(busy.isLoading());
+    }
+
+    // Rows come as the server sends them: the first ones are in the grid while the server is still at work on
+    // the statement, and clearing the grid then stops it there, so the lane is free at once.
+    void firstRowsShowBeforeTheStatementEnds()
+    {
+        DataGrid grid;
+        grid.show();
+        grid.loadInBackground([](QSqlDatabase db) {
+            Sql q(QStringLiteral("SELECT seq AS n, REPEAT('x', 200) AS t, IF(seq = 3000, SLEEP(60), 0) AS s "
+                                 "FROM seq_1_to_3000"),
+                  db);
+            q.exec();
+            return q;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(grid.rows()->rowCount() >= RowReader::kFirstBatch, 15000);
+        QVERIFY(grid.isLoading());
+        const QString running = QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                               "WHERE INFO LIKE '%seq_1_to_3000%' AND ID <> CONNECTION_ID()");
+        QCOMPARE(Sql::scalar(running), QStringLiteral("1"));
+        QCOMPARE(grid.rows()->value(0, 0), QStringLiteral("1"));
+
+        grid.clear();
+        grid.loadInBackground(batchesUpTo(3));
+        QTRY_VERIFY_WITH_TIMEOUT(!grid.isLoading(), 15000);
+        QCOMPARE(GridClicks::column(&grid, QStringLiteral("n")), (QStringList{"1", "2", "3"}));
+        QTRY_COMPARE(Sql::scalar(running), QStringLiteral("0"));
+    }
+
+    // The server fails after it has sent rows: the error dialog, the load ends incomplete, the lane goes on.
+    void serverErrorAfterTheFirstRows()
+    {
+        MessageBoxes boxes;
+        DataGrid grid;
+        grid.show();
+        grid.loadInBackground([](QSqlDatabase db) {
+            Sql q(QStringLiteral("SELECT a.seq AS n, REPEAT('x', 200) AS t, "
+                                 "(SELECT b.seq FROM seq_1_to_2 b WHERE a.seq >= 4000) AS v FROM seq_1_to_5000 a"),
+                  db);
+            q.exec();
+            return q;
+        });
+        QVERIFY(!grid.waitUntilLoaded());
+        QTRY_COMPARE(boxes.texts().size(), 1);
+        QVERIFY(boxes.last().startsWith(QStringLiteral("Az adatok lekérdezése nem sikerült.")));
+        QVERIFY(boxes.last().contains(QStringLiteral("1242")));
+        QVERIFY(grid.rows()->rowCount() >= RowReader::kFirstBatch);
+        QVERIFY(grid.rows()->rowCount() < 4000);
+
+        grid.loadInBackground(batchesUpTo(2));
+        QVERIFY(grid.waitUntilLoaded());
+        QCOMPARE(grid.rows()->rowCount(), 2);
+    }
+
+    // Values reach the server as typed, whatever quotes and backslashes they hold; a name inside a quoted
+    // text of the statement is no parameter.
+    void valuesAreSentAsTyped()
+    {
+        const QString typed = QStringLiteral("O'Brien \\' \" ; DROP TABLE vagas; -- é%_");
+        DataGrid grid;
+        grid.loadInBackground([typed](QSqlDatabase db) {
+            Sql q(QStringLiteral("SELECT :pa AS a, ':pa' AS lit, `db` AS \"b:pa\", :pb AS b FROM vagas LIMIT 1"), db);
+            q.bind(QStringLiteral("pa"), typed).bind(QStringLiteral("pb"), QString()).exec();
+            return q;
+        });
+        QVERIFY(grid.waitUntilLoaded());
+        QCOMPARE(grid.rows()->columns(), (QStringList{"a", "lit", "b:pa", "b"}));
+        QCOMPARE(grid.rows()->value(0, 0), typed);
+        QCOMPARE(grid.rows()->value(0, 1), QStringLiteral(":pa"));
+        QCOMPARE(grid.rows()->value(0, 3), QString());
     }
 
     void gridClosedWhileReading()
