@@ -99,13 +99,14 @@ class TestUpdateCheck : public QObject
     }
 
     // A program folder whose config.ini points at host, with an Update folder (unless told otherwise).
-    void programFolder(const QString &host, const QString &publicKey, bool withUpdateFolder = true)
+    void programFolder(const QString &host, const QString &publicKey, bool withUpdateFolder = true,
+                       const QString &appver = QStringLiteral("verzio.ini"))
     {
         folder.reset();
         folder = std::make_unique<TestDatabase::ProgramFolder>(
-            params, QStringLiteral("[update]\nhost=%1\nappver=verzio.ini\nappsetup=vpsetup\npublic_key=%2\n"
+            params, QStringLiteral("[update]\nhost=%1\nappver=%3\nappsetup=vpsetup\npublic_key=%2\n"
                                    "[OS]\nplatform=linux\n")
-                        .arg(host, publicKey));
+                        .arg(host, publicKey, appver));
         if (withUpdateFolder)
             QDir(folder->path()).mkdir(QStringLiteral("Update"));
     }
@@ -240,6 +241,7 @@ private slots:
         QVERIFY(memo->isReadOnly());
         QCOMPARE(Form52->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->text(),
                  QStringLiteral("Telepítés indítása"));
+        QVERIFY(QTest::qWaitForWindowExposed(Form52.data()));
         Screenshot::save(Form52, QStringLiteral("update_form_") + name);
     }
 
@@ -296,6 +298,22 @@ private slots:
         QVERIFY(!dialogShown());
     }
 
+    // A version file named out of the Update folder ("../verzio.ini") is still kept inside it, and offers
+    // what it offers.
+    void namesFromTheSettingsStayInTheUpdateFolder()
+    {
+        const QString host =
+            serve(QStringLiteral("outside"), QStringLiteral("10.5"), installer(QStringLiteral("outside")), &*plantKey);
+        write(served.filePath(QStringLiteral("verzio.ini")), versionFile(QStringLiteral("11")));
+        programFolder(host, plantKey->publicKey(), true, QStringLiteral("../verzio.ini"));
+        startUp();
+        QVERIFY(!QFileInfo::exists(folder->path() + QStringLiteral("/verzio.ini")));
+        QCOMPARE(filesIn(updateDir()),
+                 (QStringList{"___verzio.ini", "vpsetup_linux.exe", "vpsetup_linux.exe.sig", "whatsnew.txt"}));
+        login();
+        QVERIFY(dialogShown());
+    }
+
     // "Telepítés indítása" starts the installer only when its signature verifies against public_key; then
     // the program ends (its control panel closes). Any other case is a message, nothing runs, the program
     // goes on.
@@ -346,6 +364,13 @@ private slots:
             host = serve(marker, QStringLiteral("11"), "#!/nonexistent/interpreter\n", &*plantKey);
         }
         programFolder(host, publicKey);
+        // A good installer the last run left, without its version file: gone before anything is fetched,
+        // so a failed download never leaves the old one to start.
+        if (offer == QLatin1String("cut")) {
+            const QString stale = updateDir() + QLatin1Char('/') + kInstaller;
+            write(stale, installer(marker));
+            write(stale + QStringLiteral(".sig"), plantKey->sign(stale));
+        }
         MessageBoxes boxes;
         startUp();
         if (offer == QLatin1String("cut"))
