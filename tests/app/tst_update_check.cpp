@@ -67,6 +67,7 @@ class TestUpdateCheck : public QObject
     Q_OBJECT
 
     ConnectionParams params;
+    ConnectionParams programDb; // what the program folder's config.ini connects to: params unless a test says
     QTemporaryDir served;
     QTemporaryDir markers;
     std::unique_ptr<PeerProcess> server;
@@ -104,9 +105,9 @@ class TestUpdateCheck : public QObject
     {
         folder.reset();
         folder = std::make_unique<TestDatabase::ProgramFolder>(
-            params, QStringLiteral("[update]\nhost=%1\nappver=%3\nappsetup=vpsetup\npublic_key=%2\n"
-                                   "[OS]\nplatform=linux\n")
-                        .arg(host, publicKey, appver));
+            programDb, QStringLiteral("[update]\nhost=%1\nappver=%3\nappsetup=vpsetup\npublic_key=%2\n"
+                                      "[OS]\nplatform=linux\n")
+                           .arg(host, publicKey, appver));
         if (withUpdateFolder)
             QDir(folder->path()).mkdir(QStringLiteral("Update"));
     }
@@ -144,6 +145,8 @@ private slots:
         plantKey.emplace(UpdateSignature::SecretKey::generate());
         otherKey.emplace(UpdateSignature::SecretKey::generate());
     }
+
+    void init() { programDb = params; }
 
     void cleanupTestCase()
     {
@@ -284,6 +287,20 @@ private slots:
         login();
         QVERIFY(!dialogShown());
         QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // Without the database start-up stops after saying so; the update check does not run.
+    void noCheckWithoutTheDatabase()
+    {
+        programDb.port = QString::number(unusedPort());
+        programFolder(
+            serve(QStringLiteral("nodb"), QStringLiteral("11"), installer(QStringLiteral("nodb")), &*plantKey),
+            plantKey->publicKey());
+        MessageBoxes boxes;
+        startUp();
+        QTRY_COMPARE(boxes.texts().size(), 1);
+        QCOMPARE(filesIn(updateDir()), QStringList());
+        QCOMPARE(Form1->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QString());
     }
 
     // The program never makes the Update folder: without it nothing is fetched, and nothing offered.
