@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/update_key_tools.h"
 #include "core/app_error.h"
 #include "core/database.h"
 #include "core/passwords.h"
@@ -155,6 +156,8 @@ std::optional<int> runTool(int argc, char **argv)
         {"--migrate", migrate, false},
         {"--set-password", setPassword, false},
         {"--render", RenderCommand::run, true},
+        {"--make-update-key", UpdateKeyTools::makeKey, false},
+        {"--sign-installer", UpdateKeyTools::signInstaller, false},
     };
     for (const auto &[name, run, draws] : tools)
         if (tool == name) {

@@ -4,9 +4,11 @@
 #include "app/background_picture.h"
 #include "app/form_table.h"
 #include "app/icons.h"
+#include "app/installer_start.h"
 #include "app/popup_notifier.h"
 #include "app/ribbon.h"
 #include "app/ribbon_layout.h"
+#include "app/update_check.h"
 #include "core/database.h"
 #include "core/schema_migrator.h"
 #include "core/session.h"
@@ -84,6 +86,7 @@ void TForm1::connectHandlers()
     guardedConnect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     guardedConnect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
     guardedConnect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
+    guardedConnect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(MenuItem2, &QAction::triggered, qApp, &QApplication::quit);
     guardedConnect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
@@ -163,10 +166,11 @@ void TForm1::buildHiddenControls()
     l4->addWidget(Label2);
     l4->addWidget(label(panel4, "Label3", "verzió..."));
     l4->addWidget(label(panel4, "Label4", "Frissítés verziószáma:"));
-    l4->addWidget(label(panel4, "Label5", ""));
-    auto *bitBtn2 = new QPushButton(QStringLiteral("Telepítő indítása"), panel4);
-    bitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    l4->addWidget(bitBtn2);
+    Label5 = label(panel4, "Label5", "");
+    l4->addWidget(Label5);
+    BitBtn2 = new QPushButton(QStringLiteral("Telepítő indítása"), panel4);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    l4->addWidget(BitBtn2);
     hideForGood(panel4);
 
     auto *panel5 = new QFrame(Image1);
@@ -212,7 +216,17 @@ void TForm1::FormCreate()
     Guard::run(this, [this] {
         Database::open(Database::fromSettings());
         m_connected = schemaIsUsable();
+        checkForUpdate();
     });
+}
+
+// Runs once the connection opened: the update server's newest version into the hidden Label5, and the
+// installer, its signature and the news into Update when that version is newer.
+void TForm1::checkForUpdate()
+{
+    const UpdateCheck::Files files = UpdateCheck::Files::fromSettings(Settings::ini());
+    m_installer = UpdateCheck::Files::local(files.installer);
+    Label5->setText(UpdateCheck::atStartup(files));
 }
 
 // A database without the program's tables, or one a step behind the program, is not worked on: one message
@@ -291,6 +305,8 @@ void TForm1::MenuItem4Click()
 }
 
 void TForm1::MenuItem6Click() { Image1->loadRandom(); }
+
+void TForm1::BitBtn2Click() { InstallerStart::run(this, m_installer); }
 
 // The ribbon across the top; the clock and calendar at the right edge below it.
 void TForm1::placePanels()

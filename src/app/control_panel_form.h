@@ -11,6 +11,7 @@ class QCalendarWidget;
 class QFrame;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QSystemTrayIcon;
 class PopupNotifier;
 class Ribbon;
@@ -46,6 +47,8 @@ public:
     void MenuItem4Click();
     // "Háttér módosítás".
     void MenuItem6Click();
+    // "Telepítő indítása" (never shown): the installer the start-up check downloaded, once it verifies.
+    void BitBtn2Click();
 
 signals:
     // A successful login, after the rights were applied (the update check follows it).
@@ -66,6 +69,7 @@ private:
     void buildTray();
     void buildHiddenControls();
     void placePanels();
+    void checkForUpdate();
 
     BackgroundPicture *Image1;
     Ribbon *SpkToolbar1;
@@ -79,6 +83,9 @@ private:
     QAction *MenuItem1, *MenuItem2, *MenuItem4, *MenuItem6;
     PopupNotifier *PopupNotifier1;
     QLabel *Label2 = nullptr; // version, on the never-shown Panel4
+    QLabel *Label5 = nullptr; // the version the update server offers, on Panel4
+    QPushButton *BitBtn2 = nullptr;
+    QString m_installer; // the local installer's path, as start-up computed it
     QList<QLabel *> m_statusPanels;
 
     bool m_connected = false;

@@ -2,6 +2,7 @@
 
 #include "app/control_panel_form.h"
 #include "app/login_form.h"
+#include "app/update_form.h"
 #include "core/text_values.h"
 #include "production/production_forms.h"
 
@@ -40,6 +41,7 @@ const StartupForm kStartupForms[] = {
     {"TForm21", createLoginForm},
     {"TForm41", ProductionForms::createForm41},
     {"TForm27", ProductionForms::createForm27},
+    {"TForm52", createForm52},
 };
 
 } // namespace

@@ -2,17 +2,9 @@
 
 #include "core/app_error.h"
 #include "core/settings.h"
+#include "core/sodium_library.h"
 
 #include <sodium.h>
-
-namespace {
-void init()
-{
-    static const bool ready = sodium_init() >= 0;
-    if (!ready)
-        throw AppError(QStringLiteral("A jelszókezelő könyvtár nem indult el."));
-}
-} // namespace
 
 namespace Passwords {
 
@@ -20,7 +12,7 @@ bool isHash(const QString &stored) { return stored.startsWith(QLatin1String("$ar
 
 QString hash(const QByteArray &password)
 {
-    init();
+    SodiumLibrary::ensureReady();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, password.constData(), quint64(password.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -30,7 +22,7 @@ QString hash(const QByteArray &password)
 
 bool matches(const QString &stored, const QByteArray &typed)
 {
-    init();
+    SodiumLibrary::ensureReady();
     if (isHash(stored)) {
         const QByteArray h = stored.toLatin1();
         return crypto_pwhash_str_verify(h.constData(), typed.constData(), quint64(typed.size())) == 0;

@@ -8,6 +8,7 @@
 /large/N           sends N bytes fast, with their length announced, then prints "sent /large/N B" (B: bytes
                    sent before the client left or the body ended)
 /stream/N          the same without a length (the body ends when the connection closes)
+/cut/N/PATH        answers PATH with its whole length announced, but sends only its first N bytes and closes
 
 Prints its port on the first line of standard output, then serves until killed.
 """
@@ -44,6 +45,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.drip()
         elif kind in ("large", "stream"):
             self.body(int(parts[2]), announced=kind == "large")
+        elif kind == "cut":
+            self.cut(int(parts[2]), "/".join(parts[3:]))
         else:
             super().do_GET()
 
@@ -82,6 +85,20 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         except OSError:
             pass
         report("sent %s %d" % (self.path, sent))
+
+    def cut(self, sent, path):
+        try:
+            with open(self.translate_path("/" + path), "rb") as f:
+                data = f.read()
+        except OSError:
+            self.status(404)
+            return
+        self.send_response(200)
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data[:sent])
+        self.wfile.flush()
+        self.close_connection = True
 
     def log_message(self, *args):
         pass
