@@ -3,6 +3,7 @@
 #include "app/control_panel_form.h"
 #include "app/login_form.h"
 #include "core/text_values.h"
+#include "maintenance/maintenance_forms.h"
 #include "production/production_forms.h"
 
 #include <QApplication>
@@ -40,6 +41,8 @@ const StartupForm kStartupForms[] = {
     {"TForm21", createLoginForm},
     {"TForm41", ProductionForms::createForm41},
     {"TForm27", ProductionForms::createForm27},
+    {"TForm50", MaintenanceForms::createForm50},
+    {"TForm51", MaintenanceForms::createForm51},
 };
 
 } // namespace
