@@ -148,7 +148,7 @@ void TForm50::setStation(const QString &code, const QString &name)
 {
     LabeledEdit1->setText(code);
     LabeledEdit2->setText(name);
-    ComboBox3->setVisible(name == QLatin1String(Stations::kOtherPlace));
+    ComboBox3->setVisible(name == QString::fromUtf8(Stations::kOtherPlace));
     showToday();
     ComboBox1->setCurrentIndex(0);
     ComboBox1->setEditText(ComboBox1->itemText(0));
