@@ -97,9 +97,9 @@ void FloorPlan::paintEvent(QPaintEvent *)
     p.drawRect(QRect(10, 445, 580, 165));
     // The slaughter line: from the stabbing through the scalding, the finishing and the cutting.
     p.setPen(QPen(QColor(0x3a, 0x6e, 0xa5), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPoint(60, 238), QPoint(560, 238));
-    p.drawLine(QPoint(560, 238), QPoint(560, 420));
+    p.drawLine(QPoint(60, 238), QPoint(568, 238));
+    p.drawLine(QPoint(568, 238), QPoint(568, 380));
     p.setPen(QPen(QColor(0x3a, 0x6e, 0xa5), 1, Qt::DotLine));
-    for (int x = 80; x < 560; x += 40)
+    for (int x = 80; x < 568; x += 40)
         p.drawEllipse(QPoint(x, 238), 3, 3);
 }
