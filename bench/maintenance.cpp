@@ -59,11 +59,19 @@ int main(int argc, char **argv)
     const int openRows = grid.rows()->rowCount();
     const double history = medianMs([&] { grid.loadAndFit(MaintenanceData::history(busiest)); });
     const int historyRows = grid.rows()->rowCount();
+    const double historyStatement = medianMs([&] {
+        Sql q = MaintenanceData::history(busiest);
+        while (q.next())
+            q.text(0);
+    });
+    const double historyFitting = medianMs([&] { grid.fitColumns(); });
 
     std::printf("| step | rows | median ms |\n|---|---|---|\n");
     std::printf("| full refresh of the floor plan (TForm49 \"Frissít\") | %d | %.1f |\n", openRows, full);
     std::printf("| open-fault grid (statement, model, columns fitted) | %d | %.1f |\n", openRows, open);
     std::printf("| history of the busiest station (TForm50) | %d | %.1f |\n", historyRows, history);
+    std::printf("| - its statement alone, read to the end | %d | %.1f |\n", historyRows, historyStatement);
+    std::printf("| - its column fitting alone | %d | %.1f |\n", historyRows, historyFitting);
     const bool met = full < kTargetMs && open < kTargetMs && history < kTargetMs;
     std::printf("\ntarget: each under %.0f ms: %s\n", kTargetMs, met ? "met" : "MISSED");
     delete Form50.data();

@@ -25,7 +25,7 @@ void StatusLamp::setState(State state)
 {
     m_state = state;
     setAccessibleDescription(legend(state));
-    repaint();
+    update();
 }
 
 void StatusLamp::paintEvent(QPaintEvent *)

@@ -16,7 +16,7 @@ public:
 
     StatusLamp(const QString &objectName, QWidget *parent);
 
-    void setState(State state); // lime or red, repainted at once
+    void setState(State state); // lime or red, painted with the window's next paint
     State state() const { return m_state; }
     QColor color() const;
 
