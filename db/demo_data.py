@@ -247,8 +247,9 @@ def count_for(rng, mean):
 # ---------------------------------------------------------------------------
 
 class Demo:
-    def __init__(self, end, years, scale, seed):
+    def __init__(self, end, years, scale, seed, faults_per_day=None):
         self.end = end
+        self.faults_per_day = faults_per_day
         self.start = years_before(end, years) + dt.timedelta(days=1)
         self.scale = scale
         self.rng = random.Random(seed)
@@ -637,8 +638,9 @@ class Demo:
         s = self.scale
         rows = []
         recent = self.end - dt.timedelta(days=21)
+        per_day = 0.35 * s if self.faults_per_day is None else self.faults_per_day
         for day in self.days:
-            for _ in range(count_for(r, 0.35 * s)):
+            for _ in range(count_for(r, per_day)):
                 kod, name = r.choice(STATIONS)
                 megnev = name + r.choice(OTHER_PLACES) if name == "Egyéb->" else name
                 done = day + dt.timedelta(days=r.choice([0, 1, 1, 2, 3, 5, 8, 13]))
@@ -724,6 +726,9 @@ def main(argv=None):
     parser.add_argument("--scale", type=float, default=1.0,
                         help="volume multiplier; 1 is about 5,000 deliveries a year "
                              "(default: 1)")
+    parser.add_argument("--faults-per-day", type=float,
+                        help="fault reports of the maintenance log a working day (default: 0.35 x scale); "
+                             "120 over ten years is about 300,000 reports")
     parser.add_argument("--seed", type=int, default=1995, help="random seed (default: 1995)")
     parser.add_argument("--print-users", action="store_true",
                         help="print the demo users as user<TAB>password<TAB>level instead of SQL")
@@ -745,7 +750,9 @@ def main(argv=None):
         parser.error("--years must be at least 1")
     if args.scale <= 0:
         parser.error("--scale must be positive")
-    Demo(end, args.years, args.scale, args.seed).emit(Sql(out))
+    if args.faults_per_day is not None and args.faults_per_day < 0:
+        parser.error("--faults-per-day must not be negative")
+    Demo(end, args.years, args.scale, args.seed, args.faults_per_day).emit(Sql(out))
     out.flush()
     return 0
 

@@ -4,6 +4,7 @@
 #include "app/login_form.h"
 #include "app/update_form.h"
 #include "core/text_values.h"
+#include "maintenance/maintenance_forms.h"
 #include "production/production_forms.h"
 
 #include <QApplication>
@@ -41,6 +42,8 @@ const StartupForm kStartupForms[] = {
     {"TForm21", createLoginForm},
     {"TForm41", ProductionForms::createForm41},
     {"TForm27", ProductionForms::createForm27},
+    {"TForm50", MaintenanceForms::createForm50},
+    {"TForm51", MaintenanceForms::createForm51},
     {"TForm52", createForm52},
 };
 
