@@ -247,8 +247,9 @@ def count_for(rng, mean):
 # ---------------------------------------------------------------------------
 
 class Demo:
-    def __init__(self, end, years, scale, seed):
+    def __init__(self, end, years, scale, seed, chat_scale=1.0):
         self.end = end
+        self.chat_scale = chat_scale
         self.start = years_before(end, years) + dt.timedelta(days=1)
         self.scale = scale
         self.rng = random.Random(seed)
@@ -696,7 +697,7 @@ class Demo:
                    [[u, "Y" if u == "iroda" else "N"] for u in CHAT_USERS])
         rows = []
         for day in self.days:
-            for _ in range(count_for(r, 0.5 * s) if r.random() < 0.6 else 0):
+            for _ in range(count_for(r, 0.5 * s * self.chat_scale) if r.random() < 0.6 else 0):
                 sender, receiver = r.sample(CHAT_USERS, 2)
                 stamp = "%s %02d:%02d:%02d" % (short_date(day), r.randint(6, 17),
                                                r.randint(0, 59), r.randint(0, 59))
@@ -725,6 +726,9 @@ def main(argv=None):
                         help="volume multiplier; 1 is about 5,000 deliveries a year "
                              "(default: 1)")
     parser.add_argument("--seed", type=int, default=1995, help="random seed (default: 1995)")
+    parser.add_argument("--chat-scale", type=float, default=1.0,
+                        help="messages multiplier; 400 with --years 10 is years of busy messaging, "
+                             "about 400,000 messages (default: 1)")
     parser.add_argument("--print-users", action="store_true",
                         help="print the demo users as user<TAB>password<TAB>level instead of SQL")
     args = parser.parse_args(argv)
@@ -745,7 +749,9 @@ def main(argv=None):
         parser.error("--years must be at least 1")
     if args.scale <= 0:
         parser.error("--scale must be positive")
-    Demo(end, args.years, args.scale, args.seed).emit(Sql(out))
+    if args.chat_scale <= 0:
+        parser.error("--chat-scale must be positive")
+    Demo(end, args.years, args.scale, args.seed, args.chat_scale).emit(Sql(out))
     out.flush()
     return 0
 

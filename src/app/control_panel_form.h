@@ -12,7 +12,9 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QSystemTrayIcon;
+class NewMessagePoll;
 class PopupNotifier;
+class QTimer;
 class Ribbon;
 
 class TForm1 : public QMainWindow
@@ -24,7 +26,7 @@ public:
     // False when start-up could not reach the database, or found it without the program's tables or a
     // step behind the program (the error was shown; the rest of start-up did not run).
     bool connected() const { return m_connected; }
-    int lastAnnouncedMessageId() const { return m_lastAnnouncedMessageId; }
+    qint64 lastAnnouncedMessageId() const;
 
     Ribbon *ribbon() const { return SpkToolbar1; }
     PopupNotifier *notifier() const { return PopupNotifier1; }
@@ -46,6 +48,10 @@ public:
     void MenuItem4Click();
     // "Háttér módosítás".
     void MenuItem6Click();
+    // The messenger's notice: a tick of the poll (after a login only), and the notice closed, which opens the
+    // messenger where the user's rights allow it.
+    void Timer1Timer();
+    void PopupNotifier1Close();
 
 signals:
     // A successful login, after the rights were applied (the update check follows it).
@@ -78,11 +84,12 @@ private:
     QMenu *PopupMenu2;
     QAction *MenuItem1, *MenuItem2, *MenuItem4, *MenuItem6;
     PopupNotifier *PopupNotifier1;
+    QTimer *Timer1;
+    NewMessagePoll *m_poll = nullptr;
     QLabel *Label2 = nullptr; // version, on the never-shown Panel4
     QList<QLabel *> m_statusPanels;
 
     bool m_connected = false;
-    int m_lastAnnouncedMessageId = 0;
 };
 
 inline QPointer<TForm1> Form1;
