@@ -247,9 +247,10 @@ def count_for(rng, mean):
 # ---------------------------------------------------------------------------
 
 class Demo:
-    def __init__(self, end, years, scale, seed, faults_per_day=None):
+    def __init__(self, end, years, scale, seed, faults_per_day=None, chat_scale=1.0):
         self.end = end
         self.faults_per_day = faults_per_day
+        self.chat_scale = chat_scale
         self.start = years_before(end, years) + dt.timedelta(days=1)
         self.scale = scale
         self.rng = random.Random(seed)
@@ -698,7 +699,7 @@ class Demo:
                    [[u, "Y" if u == "iroda" else "N"] for u in CHAT_USERS])
         rows = []
         for day in self.days:
-            for _ in range(count_for(r, 0.5 * s) if r.random() < 0.6 else 0):
+            for _ in range(count_for(r, 0.5 * s * self.chat_scale) if r.random() < 0.6 else 0):
                 sender, receiver = r.sample(CHAT_USERS, 2)
                 stamp = "%s %02d:%02d:%02d" % (short_date(day), r.randint(6, 17),
                                                r.randint(0, 59), r.randint(0, 59))
@@ -730,6 +731,9 @@ def main(argv=None):
                         help="fault reports of the maintenance log a working day (default: 0.35 x scale); "
                              "120 over ten years is about 300,000 reports")
     parser.add_argument("--seed", type=int, default=1995, help="random seed (default: 1995)")
+    parser.add_argument("--chat-scale", type=float, default=1.0,
+                        help="messages multiplier; 400 with --years 10 is years of busy messaging, "
+                             "about 400,000 messages (default: 1)")
     parser.add_argument("--print-users", action="store_true",
                         help="print the demo users as user<TAB>password<TAB>level instead of SQL")
     args = parser.parse_args(argv)
@@ -752,7 +756,9 @@ def main(argv=None):
         parser.error("--scale must be positive")
     if args.faults_per_day is not None and args.faults_per_day < 0:
         parser.error("--faults-per-day must not be negative")
-    Demo(end, args.years, args.scale, args.seed, args.faults_per_day).emit(Sql(out))
+    if args.chat_scale <= 0:
+        parser.error("--chat-scale must be positive")
+    Demo(end, args.years, args.scale, args.seed, args.faults_per_day, args.chat_scale).emit(Sql(out))
     out.flush()
     return 0
 

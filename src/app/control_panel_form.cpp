@@ -17,6 +17,7 @@
 #include "core/version.h"
 #include "forms/guarded.h"
 #include "forms/message_box.h"
+#include "messaging/new_message_poll.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
@@ -61,6 +63,9 @@ void TForm1::buildControls()
     MenuItem6->setObjectName(QStringLiteral("MenuItem6"));
     PopupMenu2->addSeparator()->setObjectName(QStringLiteral("MenuItem9"));
     PopupNotifier1 = new PopupNotifier(this);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
     buildStatusBar();
     buildTray();
     buildHiddenControls();
@@ -93,6 +98,8 @@ void TForm1::connectHandlers()
             MenuItem1Click();
     });
     Image1->installEventFilter(this);
+    guardedConnect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    guardedConnect(PopupNotifier1, &PopupNotifier::closed, this, &TForm1::PopupNotifier1Close);
 }
 
 void TForm1::buildStatusBar()
@@ -206,10 +213,13 @@ QLabel *TForm1::statusPanel(int index) const { return m_statusPanels.value(index
 // before a login; a step that fails shows its error and the steps after it do not run.
 void TForm1::FormCreate()
 {
-    m_lastAnnouncedMessageId = 1;
     setEnabled(false);
     Session::current().clear();
     Settings::reload();
+    m_poll = new NewMessagePoll(Settings::startup().chatUser, this);
+    connect(m_poll, &NewMessagePoll::announce, PopupNotifier1, &PopupNotifier::showNotice);
+    connect(m_poll, &NewMessagePoll::failed, this, [this](const QString &error) { MessageBox::error(this, error); });
+    Timer1->start();
     Image1->loadRandom();
     Label2->setText(QString::fromLatin1(Version::number));
     Calendar1->setSelectedDate(QDate::currentDate());
@@ -307,6 +317,17 @@ void TForm1::MenuItem4Click()
 void TForm1::MenuItem6Click() { Image1->loadRandom(); }
 
 void TForm1::BitBtn2Click() { InstallerStart::run(this, m_installer); }
+
+qint64 TForm1::lastAnnouncedMessageId() const { return m_poll->lastAnnounced(); }
+
+// Before a login nothing is read.
+void TForm1::Timer1Timer()
+{
+    if (loggedIn())
+        m_poll->tick();
+}
+
+void TForm1::PopupNotifier1Close() { openForm(QStringLiteral("SpkLargeButton29")); }
 
 // The ribbon across the top; the clock and calendar at the right edge below it.
 void TForm1::placePanels()

@@ -13,7 +13,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QSystemTrayIcon;
+class NewMessagePoll;
 class PopupNotifier;
+class QTimer;
 class Ribbon;
 
 class TForm1 : public QMainWindow
@@ -25,7 +27,7 @@ public:
     // False when start-up could not reach the database, or found it without the program's tables or a
     // step behind the program (the error was shown; the rest of start-up did not run).
     bool connected() const { return m_connected; }
-    int lastAnnouncedMessageId() const { return m_lastAnnouncedMessageId; }
+    qint64 lastAnnouncedMessageId() const;
 
     Ribbon *ribbon() const { return SpkToolbar1; }
     PopupNotifier *notifier() const { return PopupNotifier1; }
@@ -49,6 +51,10 @@ public:
     void MenuItem6Click();
     // "Telepítő indítása" (never shown): the installer the start-up check downloaded, once it verifies.
     void BitBtn2Click();
+    // The messenger's notice: a tick of the poll (after a login only), and the notice closed, which opens the
+    // messenger where the user's rights allow it.
+    void Timer1Timer();
+    void PopupNotifier1Close();
 
 signals:
     // A successful login, after the rights were applied (the update check follows it).
@@ -82,6 +88,8 @@ private:
     QMenu *PopupMenu2;
     QAction *MenuItem1, *MenuItem2, *MenuItem4, *MenuItem6;
     PopupNotifier *PopupNotifier1;
+    QTimer *Timer1;
+    NewMessagePoll *m_poll = nullptr;
     QLabel *Label2 = nullptr; // version, on the never-shown Panel4
     QLabel *Label5 = nullptr; // the version the update server offers, on Panel4
     QPushButton *BitBtn2 = nullptr;
@@ -89,7 +97,6 @@ private:
     QList<QLabel *> m_statusPanels;
 
     bool m_connected = false;
-    int m_lastAnnouncedMessageId = 0;
 };
 
 inline QPointer<TForm1> Form1;

@@ -1,6 +1,9 @@
 #include "app/form_table.h"
 
+#include "checks/checks_forms.h"
 #include "maintenance/maintenance_forms.h"
+#include "messaging/messaging_forms.h"
+#include "orders/orders_forms.h"
 #include "production/production_forms.h"
 #include "statistics/statistics_forms.h"
 
@@ -14,7 +17,8 @@ const FormEntries &entries()
     static const FormEntries all = [] {
         FormEntries rows;
         for (const FormEntries &subsystem :
-             {ProductionForms::formTable(), StatisticsForms::formTable(), MaintenanceForms::formTable()})
+             {ProductionForms::formTable(), StatisticsForms::formTable(), MaintenanceForms::formTable(),
+              ChecksForms::formTable(), MessagingForms::formTable(), OrdersForms::formTable()})
             rows.insert(rows.end(), subsystem.begin(), subsystem.end());
         return rows;
     }();

@@ -1,11 +1,13 @@
 #include "app/popup_notifier.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 PopupNotifier::PopupNotifier(QWidget *parent)
     : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_title(new QLabel(this)),
@@ -40,6 +42,13 @@ PopupNotifier::PopupNotifier(QWidget *parent)
 
 void PopupNotifier::showNotice(const QString &title, const QString &text)
 {
+    // Over a modal form the notice belongs to that form's window, which would otherwise block it.
+    if (!windowHandle())
+        create();
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *owner = modal ? modal : parentWidget();
+    if (owner && owner->window()->windowHandle())
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
     m_title->setText(title);
     m_text->setText(text);
     adjustSize();

@@ -1,5 +1,6 @@
 #include "support/form_controls.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QWidget>
 #include <QtTest>
@@ -29,6 +30,14 @@ void returnFromAnotherWindow(QWidget *window)
     QTest::qWait(600);
     window->activateWindow();
     QTRY_VERIFY(window->isActiveWindow());
+}
+
+QStringList items(const QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
 }
 
 } // namespace FormControls

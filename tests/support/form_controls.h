@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QWidget;
 
 namespace FormControls {
@@ -27,5 +29,8 @@ void writeFile(const QString &path, const QByteArray &bytes);
 
 // The user goes to another window and comes back to this one, as forms that reload on activation need.
 void returnFromAnotherWindow(QWidget *window);
+
+// The items a drop-down offers, in its order.
+QStringList items(const QComboBox *box);
 
 } // namespace FormControls
