@@ -2,6 +2,7 @@
 
 #include "app/control_panel_form.h"
 #include "app/login_form.h"
+#include "byproducts/byproducts_forms.h"
 #include "core/text_values.h"
 #include "production/production_forms.h"
 
@@ -35,7 +36,11 @@ void createLoginForm() { Form21 = new TForm21(Form1); }
 // are created come after the connection, which the control panel opens. Every other form is created when
 // its ribbon button is pressed.
 const StartupForm kStartupForms[] = {
+    {"TForm3", ByproductsForms::createForm3},
+    {"TForm4", ByproductsForms::createForm4},
+    {"TForm7", ByproductsForms::createForm7},
     {"TForm11", ProductionForms::createForm11},
+    {"TForm12", ByproductsForms::createForm12},
     {"TForm20", ProductionForms::createForm20},
     {"TForm21", createLoginForm},
     {"TForm41", ProductionForms::createForm41},
