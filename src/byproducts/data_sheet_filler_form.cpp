@@ -116,35 +116,39 @@ void TForm3::connectHandlers()
     guardedConnect(this, &FormBase::userActivated, this, &TForm3::FormActivate);
 }
 
-// Made once at start-up: the date is that day's until the user picks another.
+// Made once at start-up: the date is that day's until the user picks another. Lists missing on this
+// workstation are named when the user comes to the form.
 void TForm3::FormCreate()
 {
     DateTimePicker1->setDate(QDate::currentDate());
-    FormActivate();
+    ItemLists::loadQuietly(lists({ItemLists::kTrucks, ItemLists::kTrailers, ItemLists::kAddresses}));
 }
 
 // The user came back (from the list editor, the mail form or elsewhere): the lists as the files hold them,
 // nothing chosen, the three edits empty.
 void TForm3::FormActivate()
 {
-    ItemLists::load(this, {{ItemLists::kTrucks, [this](const QStringList &l) { fillCombo(ComboBox1, l); }},
-                           {ItemLists::kTrailers, [this](const QStringList &l) { fillCombo(ComboBox2, l); }},
-                           {ItemLists::kAddresses, [this](const QStringList &l) { fillCombo(ComboBox3, l); }}});
+    ItemLists::load(this, lists({ItemLists::kTrucks, ItemLists::kTrailers, ItemLists::kAddresses}));
     LabeledEdit1->clear();
     LabeledEdit2->clear();
     LabeledEdit3->clear();
 }
 
-void TForm3::reloadPlates()
+ItemLists::Fills TForm3::lists(const QStringList &fileNames)
 {
-    ItemLists::load(this, {{ItemLists::kTrucks, [this](const QStringList &l) { fillCombo(ComboBox1, l); }},
-                           {ItemLists::kTrailers, [this](const QStringList &l) { fillCombo(ComboBox2, l); }}});
+    ItemLists::Fills fills;
+    for (const QString &fileName : fileNames) {
+        QComboBox *combo = fileName == ItemLists::kTrucks     ? ComboBox1
+                           : fileName == ItemLists::kTrailers ? ComboBox2
+                                                              : ComboBox3;
+        fills.append({fileName, [combo](const QStringList &entries) { fillCombo(combo, entries); }});
+    }
+    return fills;
 }
 
-void TForm3::reloadAddresses()
-{
-    ItemLists::load(this, {{ItemLists::kAddresses, [this](const QStringList &l) { fillCombo(ComboBox3, l); }}});
-}
+void TForm3::reloadPlates() { ItemLists::load(this, lists({ItemLists::kTrucks, ItemLists::kTrailers})); }
+
+void TForm3::reloadAddresses() { ItemLists::load(this, lists({ItemLists::kAddresses})); }
 
 void TForm3::setBuyer(const QString &name, const QString &vatNumber, const QString &country)
 {

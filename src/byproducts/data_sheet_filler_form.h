@@ -3,6 +3,7 @@
 #pragma once
 
 #include "byproducts/declaration_layout_form.h"
+#include "byproducts/item_lists.h"
 #include "forms/form_base.h"
 
 #include <QPointer>
@@ -42,6 +43,8 @@ private:
     void connectHandlers() override;
     void FormCreate() override;
     void FormActivate();
+    // The drop-downs the lists fill, by file name.
+    ItemLists::Fills lists(const QStringList &fileNames);
 
     Declaration declaration() const;
     // Fills the layout and saves the PDF; the name goes to the mail form's attachments.

@@ -129,15 +129,20 @@ void TForm7::FormActivate() { loadRecipients(false); }
 
 void TForm7::reloadRecipients() { loadRecipients(false); }
 
-// The first recipient is chosen when the form is made; afterwards a recipient the user typed or chose stays
-// when the list is read again.
+// The first recipient is chosen when the form is made (at start-up, where a missing list is named only
+// when the user comes to the form); afterwards a recipient the user typed or chose stays when the list is
+// read again.
 void TForm7::loadRecipients(bool chooseFirst)
 {
     const QString kept = ComboBox1->currentText();
-    ItemLists::load(this, {{ItemLists::kRecipients, [this](const QStringList &entries) {
-                                ComboBox1->clear();
-                                ComboBox1->addItems(entries);
-                            }}});
+    const ItemLists::Fills recipients{{ItemLists::kRecipients, [this](const QStringList &entries) {
+                                           ComboBox1->clear();
+                                           ComboBox1->addItems(entries);
+                                       }}};
+    if (chooseFirst)
+        ItemLists::loadQuietly(recipients);
+    else
+        ItemLists::load(this, recipients);
     if (chooseFirst || kept.isEmpty())
         ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     else

@@ -13,7 +13,9 @@ QString path(const QString &fileName) { return AppPaths::baseDir() + fileName; }
 
 QStringList read(const QString &fileName) { return TextFile::readLines(path(fileName)); }
 
-void load(QWidget *form, const QList<std::pair<QString, std::function<void(const QStringList &)>>> &lists)
+namespace {
+
+QStringList fillAll(const Fills &lists)
 {
     QStringList failures;
     for (const auto &[fileName, fill] : lists) {
@@ -23,9 +25,19 @@ void load(QWidget *form, const QList<std::pair<QString, std::function<void(const
             failures << e.message();
         }
     }
+    return failures;
+}
+
+} // namespace
+
+void load(QWidget *form, const Fills &lists)
+{
+    const QStringList failures = fillAll(lists);
     if (!failures.isEmpty())
         MessageBox::error(form, failures.join(QLatin1Char('\n')));
 }
+
+void loadQuietly(const Fills &lists) { fillAll(lists); }
 
 void write(const QString &fileName, const QStringList &entries)
 {

@@ -25,9 +25,14 @@ QString path(const QString &fileName);
 // when it is missing or unreadable.
 QStringList read(const QString &fileName);
 
+using Fills = QList<std::pair<QString, std::function<void(const QStringList &)>>>;
+
 // Reads each list and hands its entries to fill; a list that cannot be read is left out and named, all
 // of them in one message over form, while the others still load.
-void load(QWidget *form, const QList<std::pair<QString, std::function<void(const QStringList &)>>> &lists);
+void load(QWidget *form, const Fills &lists);
+// The same without the message, for the forms made at start-up: the lists a workstation lacks are named
+// when the user opens the form, not before the login.
+void loadQuietly(const Fills &lists);
 
 // Rewrites the list: every entry on a line of its own, UTF-8 without a byte order mark. Throws AppError
 // naming the file when it cannot be written.

@@ -33,17 +33,6 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Keeps a printed page for a developer to look at (VP_SCREENSHOT_DIR, as the screenshots).
-void keepPdf(const QString &pdf, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("VP_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        QFile::remove(QDir(dir).filePath(name + QStringLiteral(".pdf")));
-        QFile::copy(pdf, QDir(dir).filePath(name + QStringLiteral(".pdf")));
-    }
-}
-
 } // namespace
 
 class TestDataSheetFiller : public QObject
@@ -150,7 +139,7 @@ private slots:
         const QStringList words = PdfReader::lines(PdfReader::text(expected));
         QVERIFY(words.join(QLatin1Char(' ')).contains(QStringLiteral("2024. (év) 3. (hó) 5. (nap)")));
         QVERIFY(words.join(QLatin1Char(' ')).contains(QStringLiteral("ABC-123,XYZ-987 rendszámú saját")));
-        keepPdf(expected, QStringLiteral("declaration"));
+        Screenshot::keepPdf(expected, QStringLiteral("declaration"));
 
         QCOMPARE(edit("LabeledEdit2")->text(), QString());
         QCOMPARE(edit("LabeledEdit3")->text(), QString());
@@ -224,7 +213,12 @@ private slots:
     {
         QFile::remove(listFile(QStringLiteral("rendszam_b.txt")));
         MessageBoxes boxes;
-        FormControls::returnFromAnotherWindow(Form3);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        QTest::qWait(600);
+        Form3->activateWindow();
         QTRY_COMPARE(boxes.texts().size(), 1);
         QVERIFY(boxes.last().contains(QStringLiteral("rendszam_b.txt")));
         QCOMPARE(combo("ComboBox1")->count(), 2);
