@@ -10,7 +10,14 @@ const FormEntries &formTable();
 
 void createForm3();
 void createForm4();
+void createForm6();
 void createForm7();
+void createForm8();
+void createForm9();
 void createForm12();
+void createForm13();
+void createForm14();
+void createForm38();
+void createForm48();
 
 } // namespace ByproductsForms
