@@ -1,5 +1,6 @@
 #include "app/form_table.h"
 
+#include "byproducts/byproducts_forms.h"
 #include "checks/checks_forms.h"
 #include "maintenance/maintenance_forms.h"
 #include "messaging/messaging_forms.h"
@@ -17,8 +18,9 @@ const FormEntries &entries()
     static const FormEntries all = [] {
         FormEntries rows;
         for (const FormEntries &subsystem :
-             {ProductionForms::formTable(), StatisticsForms::formTable(), MaintenanceForms::formTable(),
-              ChecksForms::formTable(), MessagingForms::formTable(), OrdersForms::formTable()})
+             {ProductionForms::formTable(), StatisticsForms::formTable(), ByproductsForms::formTable(),
+              MaintenanceForms::formTable(), ChecksForms::formTable(), MessagingForms::formTable(),
+              OrdersForms::formTable()})
             rows.insert(rows.end(), subsystem.begin(), subsystem.end());
         return rows;
     }();

@@ -3,6 +3,7 @@
 #include "app/control_panel_form.h"
 #include "app/login_form.h"
 #include "app/update_form.h"
+#include "byproducts/byproducts_forms.h"
 #include "core/text_values.h"
 #include "maintenance/maintenance_forms.h"
 #include "production/production_forms.h"
@@ -37,11 +38,14 @@ void createLoginForm() { Form21 = new TForm21(Form1); }
 // are created come after the connection, which the control panel opens. Every other form is created when
 // its ribbon button is pressed.
 const StartupForm kStartupForms[] = {
-    {"TForm11", ProductionForms::createForm11},
-    {"TForm20", ProductionForms::createForm20},
-    {"TForm21", createLoginForm},
-    {"TForm41", ProductionForms::createForm41},
-    {"TForm27", ProductionForms::createForm27},
+    {"TForm3", ByproductsForms::createForm3},   {"TForm4", ByproductsForms::createForm4},
+    {"TForm6", ByproductsForms::createForm6},   {"TForm7", ByproductsForms::createForm7},
+    {"TForm8", ByproductsForms::createForm8},   {"TForm9", ByproductsForms::createForm9},
+    {"TForm11", ProductionForms::createForm11}, {"TForm12", ByproductsForms::createForm12},
+    {"TForm13", ByproductsForms::createForm13}, {"TForm14", ByproductsForms::createForm14},
+    {"TForm20", ProductionForms::createForm20}, {"TForm21", createLoginForm},
+    {"TForm38", ByproductsForms::createForm38}, {"TForm41", ProductionForms::createForm41},
+    {"TForm27", ProductionForms::createForm27}, {"TForm48", ByproductsForms::createForm48},
     {"TForm50", MaintenanceForms::createForm50},
     {"TForm51", MaintenanceForms::createForm51},
     {"TForm52", createForm52},

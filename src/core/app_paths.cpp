@@ -34,9 +34,11 @@ QString updateDir() { return baseDir() + QStringLiteral("Update/"); }
 
 QString safeFileName(const QString &name)
 {
+    static const QString kReserved = QStringLiteral("\\/:*?\"<>|");
     QString out = name;
-    out.replace(QLatin1Char('/'), QLatin1Char('_'));
-    out.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    for (QChar &c : out)
+        if (c.category() == QChar::Other_Control || kReserved.contains(c))
+            c = QLatin1Char('_');
     out.replace(QStringLiteral(".."), QStringLiteral("__"));
     return out;
 }

@@ -13,8 +13,9 @@ QString configFile();   // baseDir() + "config.ini"
 QString templatesDir(); // baseDir() + "templates/"
 QString updateDir();    // baseDir() + "Update/"
 
-// A file the user or a setting names by a bare file name stays in its folder: separators and ".."
-// are replaced, so "../x" or "a/b" cannot point elsewhere.
+// A file the user or a setting names by a bare file name stays in its folder: the characters no file name
+// may hold (\\ / : * ? " < > | and control characters) become "_", and ".." becomes "__", so "../x",
+// "a/b" or "C:x" cannot point elsewhere ("Fő u. 12/B" gives "Fő u. 12_B").
 QString safeFileName(const QString &name);
 
 } // namespace AppPaths

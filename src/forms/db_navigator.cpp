@@ -8,6 +8,8 @@
 #include <QBoxLayout>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 struct Look
@@ -67,9 +69,10 @@ void DbNavigator::deleteRow()
     if (m_state != State::Browse || key.isEmpty() ||
         !MessageBox::confirm(window(), QStringLiteral("Törli a kijelölt sort?")))
         return;
-    Sql(QStringLiteral("DELETE FROM %1 WHERE %2 = :pid").arg(quoted(m_table.name), quoted(m_table.key)))
-        .bind(QStringLiteral("pid"), key)
-        .exec();
+    Sql statement(QStringLiteral("DELETE FROM %1 WHERE %2 = :pid").arg(quoted(m_table.name), quoted(m_table.key)));
+    statement.bind(QStringLiteral("pid"), key).exec();
+    if (statement.rowsAffected() == 0 && goneMeanwhile(key))
+        return;
     emit stored();
     refresh();
 }
@@ -98,6 +101,19 @@ void DbNavigator::post()
         return;
     m_grid->commitEditor();
     const TextTableModel *rows = m_grid->rows();
+    if (m_check) {
+        QStringList texts;
+        for (int c = 0; c < rows->columnCount(); ++c)
+            texts << rows->value(m_row, c);
+        const QString problem = m_state == State::Inserting && std::all_of(texts.begin(), texts.end(),
+                                                                           [](const QString &t) { return t.isEmpty(); })
+                                    ? QString()
+                                    : m_check(rows->columns(), texts);
+        if (!problem.isEmpty()) {
+            MessageBox::show(window(), problem);
+            return;
+        }
+    }
     QStringList assignments;
     QList<std::pair<QString, QString>> values;
     for (int c = 0; c < rows->columnCount(); ++c) {
@@ -118,9 +134,12 @@ void DbNavigator::post()
                                 .arg(quoted(m_table.name), assignments.join(QStringLiteral(", "))));
         for (const auto &[name, text] : values)
             statement.bind(name, text);
+        const QString key = rows->value(m_row, m_table.key);
         if (m_state == State::Editing)
-            statement.bind(QStringLiteral("pid"), rows->value(m_row, m_table.key));
+            statement.bind(QStringLiteral("pid"), key);
         statement.exec();
+        if (m_state == State::Editing && statement.rowsAffected() == 0 && goneMeanwhile(key))
+            return;
     }
     setState(State::Browse);
     if (!assignments.isEmpty())
@@ -199,4 +218,18 @@ QString DbNavigator::valueSql(int column, int parameter) const
     if (m_grid->rows()->isNumericColumn(column) && m_grid->rows()->value(m_row, column).trimmed().isEmpty())
         return QStringLiteral("NULL");
     return QStringLiteral(":v%1").arg(parameter);
+}
+
+bool DbNavigator::goneMeanwhile(const QString &key)
+{
+    const QString left = Sql::scalar(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :pid").arg(quoted(m_table.name), quoted(m_table.key)),
+        {{QStringLiteral("pid"), key}});
+    if (left != QStringLiteral("0"))
+        return false;
+    MessageBox::show(window(), QStringLiteral("A kijelölt sort időközben egy másik munkahelyen törölték. A lista "
+                                              "frissül, más nem változott."));
+    setState(State::Browse);
+    refresh();
+    return true;
 }

@@ -32,6 +32,11 @@ public:
 
     // How the form reads its list again: after a stored change and for "Frissítés".
     void setRefresh(std::function<void()> refresh) { m_refresh = std::move(refresh); }
+    // What the form says of a row before "Mentés" writes it (the grid's column names and the row's texts): a
+    // message naming what cannot be stored, or empty. With a message nothing is written, the message shows
+    // and the row stays open.
+    using Check = std::function<QString(const QStringList &columns, const QStringList &texts)>;
+    void setCheck(Check check) { m_check = std::move(check); }
 
     QToolButton *button(Button which) const { return m_buttons.value(which); }
     State state() const { return m_state; }
@@ -55,11 +60,15 @@ private:
     QString keyOfCurrentRow() const;
     // "col = NULL" for an empty number, else the text bound to a parameter.
     QString valueSql(int column, int parameter) const;
+    // After a change that touched no row: if another workstation deleted the row meanwhile, says so and
+    // reads the list again (true).
+    bool goneMeanwhile(const QString &key);
 
     DataGrid *m_grid;
     Table m_table;
     QVector<QToolButton *> m_buttons; // by Button; nullptr for those the form has not
     std::function<void()> m_refresh;
+    Check m_check;
     State m_state = State::Browse;
     int m_row = -1;         // the row being edited or added
     QStringList m_original; // its texts before the edit

@@ -41,10 +41,12 @@ QList<IndexRow> readIndex()
     return rows;
 }
 
-const IndexRow *indexed(const QList<IndexRow> &rows, const QString &form)
+// The form's first row, or the row that names the button (a form the ribbon opens with different captions
+// has a row per button).
+const IndexRow *indexed(const QList<IndexRow> &rows, const QString &form, const QString &button = QString())
 {
     for (const IndexRow &r : rows)
-        if (r.form == form)
+        if (r.form == form && (button.isEmpty() || r.openedBy.contains(QStringLiteral("`%1`").arg(button))))
             return &r;
     return nullptr;
 }
@@ -78,9 +80,8 @@ private slots:
     void everyFormTableRowIsIndexedWithItsButtonAndCaption()
     {
         for (const FormEntry &entry : FormTable::entries()) {
-            const IndexRow *row = indexed(rows, QString::fromLatin1(entry.form));
-            QVERIFY2(row, entry.form);
-            QVERIFY2(row->openedBy.contains(QStringLiteral("`%1`").arg(QLatin1String(entry.button))), entry.button);
+            const IndexRow *row = indexed(rows, QString::fromLatin1(entry.form), QLatin1String(entry.button));
+            QVERIFY2(row, entry.button);
             if (entry.caption)
                 QCOMPARE(row->caption, QString::fromUtf8(entry.caption));
         }

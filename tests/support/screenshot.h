@@ -8,4 +8,6 @@ class QWidget;
 
 namespace Screenshot {
 void save(QWidget *window, const QString &name);
-}
+// Copies a printed PDF into $VP_SCREENSHOT_DIR as name + ".pdf" when it is set, to look at as PNG.
+void keepPdf(const QString &pdf, const QString &name);
+} // namespace Screenshot

@@ -1,0 +1,36 @@
+// What the by-product documents' layout forms share: the page layout made at start-up, printed with a number
+// of copies to the default printer (or a printer a test sets), through the print dialog, or previewed.
+#pragma once
+
+#include "printing/page_layout.h"
+
+#include <QObject>
+
+class QPrinter;
+class QWidget;
+
+class LayoutForm : public QObject
+{
+    Q_OBJECT
+public:
+    // objectName: after the form variable ("Form6"); layout: the page layout's name.
+    LayoutForm(const QString &objectName, const QString &layout, QObject *parent = nullptr);
+
+    // Straight to the printer, without a dialog; the copies belong to this job only. Throws AppError when
+    // it does not print.
+    void print(int copies) const;
+    // The print dialog with the copies preset; false when the user cancels it (nothing printed).
+    bool printWithDialog(QWidget *parent, int copies) const;
+    void preview(QWidget *parent) const { m_layout.preview(parent); }
+
+    // A printer that takes the pages instead of the default one; nullptr goes back to the default.
+    void setPrinter(QPrinter *printer) { m_printer = printer; }
+
+    const PageLayout &RLReport1() const { return m_layout; }
+
+protected:
+    PageLayout m_layout;
+
+private:
+    QPrinter *m_printer = nullptr;
+};
