@@ -3,6 +3,7 @@
 #include "app/control_panel_form.h"
 #include "app/login_form.h"
 #include "core/text_values.h"
+#include "gut/gut_forms.h"
 #include "production/production_forms.h"
 
 #include <QApplication>
@@ -39,7 +40,10 @@ const StartupForm kStartupForms[] = {
     {"TForm20", ProductionForms::createForm20},
     {"TForm21", createLoginForm},
     {"TForm41", ProductionForms::createForm41},
+    {"TForm45", GutForms::createForm45},
+    {"TForm46", GutForms::createForm46},
     {"TForm27", ProductionForms::createForm27},
+    {"TForm54", GutForms::createForm54},
 };
 
 } // namespace
