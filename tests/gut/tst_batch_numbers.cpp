@@ -145,8 +145,8 @@ private slots:
         issue();
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Meg kell adni a sorszámot!!!")});
         QCOMPARE(TestDatabase::rows(kBatchColumns),
-                 (QStringList{"125/21|2021-02-23|gyomor|láda||||||||Veltamar Kft.|V-LT1",
-                              "90/22|2022-01-03|gyomor|láda||||||||Veltamar Kft.|V-LT1"}));
+                 (QStringList{"125/21|2021-02-23|gyomor|láda|||||||Veltamar Kft.|V-LT1",
+                              "90/22|2022-01-03|gyomor|láda|||||||Veltamar Kft.|V-LT1"}));
         QCOMPARE(counterRow(), QStringLiteral("127"));
         QTRY_COMPARE(GridClicks::column(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam")),
                      (QStringList{"90/22", "125/21"}));
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("Biztosan meg akarod szüntetni a lezárást?"),
                                              QStringLiteral("A 7/21 sorszámú tároló lezárása feloldva.")}));
         QCOMPARE(TestDatabase::rows(kBatchColumns),
-                 QStringList{"7/21|2021-02-01|gyomor|hordó||||||||Veltamar Kft.|V-LT1"});
+                 QStringList{"7/21|2021-02-01|gyomor|hordó|||||||Veltamar Kft.|V-LT1"});
         for (const char *name : {"Label12", "Label13", "Label14", "Label15", "Label19"})
             QCOMPARE(label(name), QStringLiteral("-"));
         QCOMPARE(label("Label17"), QStringLiteral("Nincs rögzítve"));
@@ -331,6 +331,7 @@ private slots:
         open();
         form->close();
         form = std::make_unique<TForm42>();
+        Form42 = form.get(); // as the ribbon button makes it
         form->setWindowModality(Qt::ApplicationModal);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -338,7 +339,7 @@ private slots:
         QTRY_VERIFY(Form54 && Form54->isActiveWindow());
         auto *name = FormControls::find<LabeledEdit>(Form54.data(), "LabeledEdit1");
         QTest::mouseClick(name, Qt::LeftButton);
-        QTest::keyClicks(name, QStringLiteral("Szabó Éva"));
+        FormControls::type(name, QStringLiteral("Szabó Éva"));
         QTest::mouseClick(FormControls::find<QPushButton>(Form54.data(), "BitBtn1"), Qt::LeftButton);
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT nev FROM bdolgozo ORDER BY nev")),
                  (QStringList{"Kiss Anna", "Nagy Béla", "Szabó Éva"}));
@@ -351,7 +352,8 @@ private slots:
         {
             MessageBoxes boxes(QMessageBox::Yes);
             auto *workers = FormControls::find<DataGrid>(Form54.data(), "DBGrid1");
-            GridClicks::clickRow(workers, QStringLiteral("nev"), QStringLiteral("Nagy Béla"));
+            // the key column ID comes first and is hidden: the name's cell is clicked
+            GridClicks::click(workers, workers->rowOf(QStringLiteral("nev"), QStringLiteral("Nagy Béla")), 1);
             FormControls::find<DbNavigator>(Form54.data(), "DBNavigator1")->button(DbNavigator::Delete)->click();
             QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT nev FROM bdolgozo ORDER BY nev")),
                      (QStringList{"Kiss Anna", "Szabó Éva"}));
