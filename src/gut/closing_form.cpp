@@ -60,6 +60,7 @@ void TForm44::buildControls()
     buildShippingControls();
     GroupBox3 = namedGroup(QStringLiteral("GroupBox3"), QStringLiteral("Lista nyomtatás"), this);
     DBLookupComboBox1 = namedComboBox(QStringLiteral("DBLookupComboBox1"), GroupBox3);
+    DBLookupComboBox1->setMinimumWidth(220);
     BitBtn3 = actionButton("BitBtn3", QStringLiteral("Nyomtatás"), GroupBox3);
 }
 
