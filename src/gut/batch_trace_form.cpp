@@ -1,5 +1,6 @@
 #include "gut/batch_trace_form.h"
 
+#include "core/database.h"
 #include "forms/data_grid.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
@@ -91,7 +92,12 @@ void TForm46::connectHandlers()
     guardedConnect(this, &FormBase::userActivated, this, &TForm46::FormActivate);
 }
 
-void TForm46::FormCreate() { FormActivate(); }
+// Made at start-up: a database the program must not work on (start-up closed it) is not read.
+void TForm46::FormCreate()
+{
+    if (Database::connection().isOpen())
+        FormActivate();
+}
 
 void TForm46::FormActivate() { DBGrid1->loadAndFit(GutData::days(Label1->text())); }
 

@@ -1,5 +1,6 @@
 #include "gut/workers_form.h"
 
+#include "core/database.h"
 #include "forms/data_grid.h"
 #include "forms/db_navigator.h"
 #include "forms/form_widgets.h"
@@ -44,7 +45,12 @@ void TForm54::connectHandlers()
     guardedConnect(DBNavigator1, &DbNavigator::stored, this, &TForm54::refreshWorkerLookup);
 }
 
-void TForm54::FormCreate() { reload(); }
+// Made at start-up: a database the program must not work on (start-up closed it) is not read.
+void TForm54::FormCreate()
+{
+    if (Database::connection().isOpen())
+        reload();
+}
 
 void TForm54::reload() { DBGrid1->loadAndFit(GutData::workers()); }
 
