@@ -583,7 +583,8 @@ class Demo:
         for day in self.days:
             if day not in position:
                 continue
-            issued = count_for(r, 1.2 * s)
+            # a busy department: about 15 containers a slaughter day at scale 3
+            issued = count_for(r, 5.0 * s)
             if r.random() < 0.02 * max(1, s):
                 issued += 1
                 number += 1

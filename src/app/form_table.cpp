@@ -2,6 +2,7 @@
 
 #include "byproducts/byproducts_forms.h"
 #include "checks/checks_forms.h"
+#include "gut/gut_forms.h"
 #include "maintenance/maintenance_forms.h"
 #include "messaging/messaging_forms.h"
 #include "orders/orders_forms.h"
@@ -19,8 +20,8 @@ const FormEntries &entries()
         FormEntries rows;
         for (const FormEntries &subsystem :
              {ProductionForms::formTable(), StatisticsForms::formTable(), ByproductsForms::formTable(),
-              MaintenanceForms::formTable(), ChecksForms::formTable(), MessagingForms::formTable(),
-              OrdersForms::formTable()})
+              GutForms::formTable(), MaintenanceForms::formTable(), ChecksForms::formTable(),
+              MessagingForms::formTable(), OrdersForms::formTable()})
             rows.insert(rows.end(), subsystem.begin(), subsystem.end());
         return rows;
     }();

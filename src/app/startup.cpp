@@ -5,6 +5,7 @@
 #include "app/update_form.h"
 #include "byproducts/byproducts_forms.h"
 #include "core/text_values.h"
+#include "gut/gut_forms.h"
 #include "maintenance/maintenance_forms.h"
 #include "production/production_forms.h"
 
@@ -52,11 +53,14 @@ const StartupForm kStartupForms[] = {
     {"TForm21", createLoginForm},
     {"TForm38", ByproductsForms::createForm38},
     {"TForm41", ProductionForms::createForm41},
+    {"TForm45", GutForms::createForm45},
+    {"TForm46", GutForms::createForm46},
     {"TForm27", ProductionForms::createForm27},
     {"TForm48", ByproductsForms::createForm48},
     {"TForm50", MaintenanceForms::createForm50},
     {"TForm51", MaintenanceForms::createForm51},
     {"TForm52", createForm52},
+    {"TForm54", GutForms::createForm54},
 };
 
 } // namespace

@@ -144,6 +144,20 @@ void FormBase::adopt(QWidget *window)
     window->setWindowFlags(flags | Qt::Window);
 }
 
+void FormBase::releaseAdopted(std::initializer_list<QWidget *> windows)
+{
+    for (QWidget *window : windows) {
+        if (!window || window->parentWidget() != this)
+            continue;
+        const bool wasVisible = window->isVisible();
+        const Qt::WindowFlags flags = window->windowFlags();
+        window->setParent(nullptr);
+        window->setWindowFlags(flags);
+        if (wasVisible)
+            window->show();
+    }
+}
+
 bool FormBase::isEnter(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -48,6 +48,9 @@ public:
     // A modeless window opened from this (possibly modal) form: parented to it so the modal form does not
     // block it, still a window of its own.
     void adopt(QWidget *window);
+    // The adopted windows among these that outlive this form go back to being windows of their own; one
+    // that was open stays open. For the form's close and its end.
+    void releaseAdopted(std::initializer_list<QWidget *> windows);
 
     static bool isEnter(const QKeyEvent *event);
 

@@ -4,9 +4,10 @@
 #include <QMessageBox>
 
 namespace {
-int run(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
+int run(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
+        const QString &caption = MessageBox::title())
 {
-    QMessageBox box(icon, MessageBox::title(), text, buttons, parent);
+    QMessageBox box(icon, caption, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
     return box.exec();
@@ -28,6 +29,11 @@ void error(QWidget *parent, const QString &text) { run(parent, QMessageBox::Crit
 bool confirm(QWidget *parent, const QString &text)
 {
     return run(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool confirm(QWidget *parent, const QString &text, const QString &caption)
+{
+    return run(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, caption) == QMessageBox::Yes;
 }
 
 } // namespace MessageBox

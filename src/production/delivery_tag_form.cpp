@@ -358,18 +358,5 @@ void TForm10::closeEvent(QCloseEvent *event)
     FormBase::closeEvent(event);
 }
 
-// The detail window and the notice mail live longer than this form: they go back to being windows of their
-// own, and one that was open stays open (a notice not yet sent is not lost).
-void TForm10::releaseOwnedWindows()
-{
-    for (QWidget *window : {static_cast<QWidget *>(Form27.data()), static_cast<QWidget *>(Form41.data())}) {
-        if (!window || window->parentWidget() != this)
-            continue;
-        const bool wasVisible = window->isVisible();
-        const Qt::WindowFlags flags = window->windowFlags();
-        window->setParent(nullptr);
-        window->setWindowFlags(flags);
-        if (wasVisible)
-            window->show();
-    }
-}
+// The detail window and the notice mail live longer than this form: a notice not yet sent is not lost.
+void TForm10::releaseOwnedWindows() { releaseAdopted({Form27.data(), Form41.data()}); }

@@ -1,0 +1,36 @@
+// The gut workers form: adds and removes the workers the batch-number form offers as responsible.
+#pragma once
+
+#include "forms/form_base.h"
+
+#include <QPointer>
+
+class DataGrid;
+class DbNavigator;
+class LabeledEdit;
+class QPushButton;
+
+class TForm54 : public FormBase
+{
+    Q_OBJECT
+public:
+    explicit TForm54(QWidget *parent = nullptr);
+
+    void BitBtn1Click();
+
+private:
+    void buildControls() override;
+    void buildLayout() override;
+    void connectHandlers() override;
+    void FormCreate() override;
+    void reload();
+    // A worker added or removed: the open batch-number form's lookup reads its list again.
+    void refreshWorkerLookup();
+
+    LabeledEdit *LabeledEdit1;
+    QPushButton *BitBtn1;
+    DataGrid *DBGrid1;
+    DbNavigator *DBNavigator1;
+};
+
+inline QPointer<TForm54> Form54;

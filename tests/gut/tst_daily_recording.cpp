@@ -1,0 +1,169 @@
+// Daily gut recording: the newest open batch shown at opening without being chosen, picking it, a day
+// recorded twice, one of two identical days deleted, a day's slaughter, and a batch closed elsewhere.
+#include "core/sql.h"
+#include "core/text_values.h"
+#include "forms/data_grid.h"
+#include "forms/db_navigator.h"
+#include "gut/daily_recording_form.h"
+#include "support/form_controls.h"
+#include "support/grid_clicks.h"
+#include "support/message_boxes.h"
+#include "support/screenshot.h"
+#include "support/test_database.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+class TestDailyRecording : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm43> form;
+
+    template <typename T = QWidget>
+    T *w(const char *name) const
+    {
+        return FormControls::find<T>(form.get(), name);
+    }
+    QComboBox *batches() const { return w<QComboBox>("DBLookupComboBox1"); }
+    DataGrid *days() const { return w<DataGrid>("DBGrid2"); }
+    QString text(const char *label) const { return w<QLabel>(label)->text(); }
+
+    void open()
+    {
+        form = std::make_unique<TForm43>();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void pick(const QString &sorszam)
+    {
+        const int index = batches()->findText(sorszam);
+        QVERIFY(index >= 0);
+        batches()->setCurrentIndex(index);
+        emit batches()->activated(index);
+    }
+
+    void record(const QDate &day)
+    {
+        w<QDateEdit>("DateTimePicker1")->setDate(day);
+        w<QPushButton>("BitBtn1")->click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TextValues::useProgramLocale();
+        TestDatabase::create(QStringLiteral("gut_daily_recording"));
+    }
+
+    // Open batches 1/21 and 3/21 (newest), closed 2/21, outside 4/21 born closed with blank masks, a
+    // released 5/21 that is open again.
+    void init()
+    {
+        TestDatabase::reset();
+        TestDatabase::exec(QStringLiteral(
+            "INSERT INTO belsorsz (sorszam, kdatum, tartalom, tarolo, lezarva, fogyaszthato, gyarto, gyartazon) VALUES "
+            "('1/21', '2021-02-01', 'gyomor', 'hordó', '', '', 'Veltamar Kft.', 'V-LT1'), "
+            "('2/21', '2021-02-02', 'bélháj', 'láda', '2021-02-10', '2022-02-10', 'Veltamar Kft.', 'V-LT1'), "
+            "('3/21', '2021-02-03', 'vékonybél', 'kád', '', '', 'Veltamar Kft.', 'V-LT1'), "
+            "('4/21', '2021-02-04', 'vakbél', 'láda', '    -  -  ', '    -  -  ', 'Dravola s.r.o.', 'DR-1')"));
+        TestDatabase::exec(QStringLiteral("INSERT INTO beltetel (sorszam, tdatum) VALUES ('3/21', '2021-02-03'), "
+                                          "('1/21', '2021-02-01')"));
+        TestDatabase::exec(
+            QStringLiteral("INSERT INTO vagas (datum, sorsz_intra, kod, tenyeszet, cim, db, bdatum) VALUES "
+                           "('2021-02-03', 'B-12', '4410', 'Kovács Farm', 'Baja', 20, '2021-02-02'), "
+                           "('2021-02-03', 'B-13', '4411', 'Tóth Tanya', 'Bácsalmás', 7, '2021-02-03')"));
+    }
+
+    void cleanup() { form.reset(); }
+
+    // The blank the list is bound with selects the empty closing dates: open batches only, newest first.
+    void opening()
+    {
+        open();
+        QStringList listed;
+        for (int i = 0; i < batches()->count(); ++i)
+            listed << batches()->itemText(i);
+        QCOMPARE(listed, (QStringList{"3/21", "1/21"}));
+        QCOMPARE(batches()->currentText(), QStringLiteral("3/21"));
+        QCOMPARE((QStringList{text("Label6"), text("Label7"), text("Label8")}),
+                 (QStringList{"2021-02-03", "vékonybél", "kád"}));
+        QCOMPARE(GridClicks::column(days(), QStringLiteral("tdatum")), QStringList{"2021-02-03"});
+        QVERIFY(!w<QLabel>("Label9")->isVisible());
+        QVERIFY(!w<QPushButton>("BitBtn1")->isEnabled());
+        QCOMPARE(w<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
+        Screenshot::save(form.get(), QStringLiteral("TForm43"));
+    }
+
+    void pickingTheBatchShownAndRecordingTwice()
+    {
+        open();
+        pick(QStringLiteral("3/21"));
+        QVERIFY(w<QLabel>("Label9")->isVisible());
+        QCOMPARE(text("Label9"), QStringLiteral("3/21"));
+        QVERIFY(w<QPushButton>("BitBtn1")->isEnabled());
+        record(QDate(2021, 2, 4));
+        record(QDate(2021, 2, 4));
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT tdatum FROM beltetel WHERE sorszam = '3/21' ORDER BY ID")),
+                 (QStringList{"2021-02-03", "2021-02-04", "2021-02-04"}));
+        QCOMPARE(GridClicks::column(days(), QStringLiteral("tdatum")),
+                 (QStringList{"2021-02-04", "2021-02-04", "2021-02-03"}));
+
+        pick(QStringLiteral("1/21"));
+        QCOMPARE((QStringList{text("Label6"), text("Label7"), text("Label8")}),
+                 (QStringList{"2021-02-01", "gyomor", "hordó"}));
+        QCOMPARE(GridClicks::column(days(), QStringLiteral("tdatum")), QStringList{"2021-02-01"});
+    }
+
+    void deletingOneOfTwoIdenticalDays()
+    {
+        TestDatabase::exec(QStringLiteral("INSERT INTO beltetel (sorszam, tdatum) VALUES ('3/21', '2021-02-03')"));
+        MessageBoxes boxes(QMessageBox::Yes);
+        open();
+        pick(QStringLiteral("3/21"));
+        QCOMPARE(days()->rows()->rowCount(), 2);
+        GridClicks::click(days(), 1);
+        w<DbNavigator>("DBNavigator1")->button(DbNavigator::Delete)->click();
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT tdatum FROM beltetel WHERE sorszam = '3/21'")),
+                 QStringList{"2021-02-03"});
+        QTRY_COMPARE(days()->rows()->rowCount(), 1);
+    }
+
+    void slaughterOfAClickedDay()
+    {
+        open();
+        GridClicks::click(days(), 0);
+        auto *slaughter = w<DataGrid>("DBGrid1");
+        QStringList rows;
+        for (int row = 0; row < slaughter->rows()->rowCount(); ++row)
+            rows << slaughter->rows()->value(row, QStringLiteral("sorsz_intra")) + QLatin1Char('|') +
+                        slaughter->rows()->value(row, QStringLiteral("bdatum"));
+        rows.sort();
+        QCOMPARE(rows, (QStringList{"B-12|2021-02-02", "B-13|2021-02-03"}));
+        Screenshot::save(form.get(), QStringLiteral("TForm43_slaughter"));
+    }
+
+    void batchClosedElsewhere()
+    {
+        MessageBoxes boxes;
+        open();
+        pick(QStringLiteral("3/21"));
+        TestDatabase::exec(QStringLiteral("UPDATE belsorsz SET lezarva = '2021-02-05' WHERE sorszam = '3/21'"));
+        record(QDate(2021, 2, 5));
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("A 3/21 sorszámú tároló már le van zárva, napi tétel nem rögzíthető.")});
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT COUNT(*) FROM beltetel WHERE sorszam = '3/21'")),
+                 QStringList{"1"});
+        QCOMPARE(batches()->count(), 1);
+        QCOMPARE(batches()->itemText(0), QStringLiteral("1/21"));
+    }
+};
+
+QTEST_MAIN(TestDailyRecording)
+#include "tst_daily_recording.moc"

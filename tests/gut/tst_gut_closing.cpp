@@ -1,0 +1,345 @@
+// Gut closing: the closed row's values, the QR code read back from QRcode.bmp and from the printed sheet,
+// an empty quantity, the re-press, closing and shipping refused for a batch changed elsewhere, the
+// consumable-until date of a 29 February, shipping, and the list by content.
+#include "core/app_paths.h"
+#include "core/sql.h"
+#include "core/text_values.h"
+#include "forms/data_grid.h"
+#include "gut/closing_form.h"
+#include "gut/label_layout_form.h"
+#include "support/form_controls.h"
+#include "support/grid_clicks.h"
+#include "support/message_boxes.h"
+#include "support/pdf_reader.h"
+#include "support/preview_capture.h"
+#include "support/screenshot.h"
+#include "support/template_folder.h"
+#include "support/test_database.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        qFatal("%s did not finish", qPrintable(program));
+    return process.readAllStandardOutput();
+}
+
+// The data of the one QR code in a picture, as its bytes (zbarimg adds a line break after each symbol).
+QByteArray decodeQr(const QString &image)
+{
+    QByteArray data = run(QStringLiteral("zbarimg"),
+                          {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), image});
+    if (data.endsWith('\n'))
+        data.chop(1);
+    return data;
+}
+
+// The first page of a PDF as a PNG, for zbarimg.
+QString pageImage(const QString &pdf)
+{
+    const QString prefix = pdf + QStringLiteral("-page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("200"),
+                                     QStringLiteral("-singlefile"), pdf, prefix});
+    return prefix + QStringLiteral(".png");
+}
+
+// The QR text's lines with the days of line 8 sorted: the database gives them in no set order.
+QList<QByteArray> withDaysSorted(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    for (QByteArray &line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    const QByteArray prefix = "Vagasi napok: ";
+    if (lines.size() == 9 && lines[7].startsWith(prefix)) {
+        QList<QByteArray> days = lines[7].mid(prefix.size()).split(',');
+        for (QByteArray &day : days)
+            day = day.trimmed();
+        std::sort(days.begin(), days.end());
+        lines[7] = prefix + days.join(", ");
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestGutClosing : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TemplateFolder> folder;
+    QTemporaryDir workDir;
+    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<TForm44> form;
+    QString pdf;
+    int printed = 0;
+
+    template <typename T = QWidget>
+    T *w(const char *name) const
+    {
+        return FormControls::find<T>(form.get(), name);
+    }
+
+    void open(QDate today = QDate(2021, 3, 1))
+    {
+        form = std::make_unique<TForm44>(nullptr, today);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void printToNextFile()
+    {
+        pdf = workDir.filePath(QStringLiteral("label%1.pdf").arg(++printed));
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        Form45->setPrinter(printer.get());
+    }
+
+    void closeBatch(const QString &sorszam, const QString &quantity)
+    {
+        GridClicks::clickRow(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam"), sorszam);
+        w<QLineEdit>("Edit1")->setText(quantity);
+        printToNextFile();
+        w<QPushButton>("BitBtn2")->click();
+        printer.reset(); // the PDF is complete once its printer is gone
+    }
+
+    QString bitmap() const { return AppPaths::baseDir() + QStringLiteral("QRcode.bmp"); }
+
+private slots:
+    void initTestCase()
+    {
+        TextValues::useProgramLocale();
+        TestDatabase::create(QStringLiteral("gut_closing"));
+        folder = std::make_unique<TemplateFolder>();
+        QFile list(QStringLiteral(VP_SOURCE_DIR "/templates/beleslista.lrf"));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        folder->add(QStringLiteral("beleslista.lrf"), list.readAll());
+        Form45 = new TForm45;
+    }
+
+    void init()
+    {
+        TestDatabase::reset();
+        TestDatabase::exec(QStringLiteral(
+            "INSERT INTO belsorsz (sorszam, kdatum, tartalom, tarolo, keszito, gyarto, gyartazon) VALUES "
+            "('125/21', '2021-02-01', 'gyomor', 'hordó', 'Kiss Anna', 'Veltamar Kft.', 'V-LT1'), "
+            "('126/21', '2021-02-03', 'bélháj', 'láda', '', 'Veltamar Kft.', 'V-LT1'), "
+            "('127/21', '2021-02-04', 'forg. vékonybél', 'kád', '', 'Veltamar Kft.', 'V-LT1')"));
+        TestDatabase::exec(QStringLiteral("INSERT INTO beltetel (sorszam, tdatum) VALUES ('125/21', '2021-02-01'), "
+                                          "('125/21', '2021-02-02'), ('127/21', '2021-02-04')"));
+        TestDatabase::exec(QStringLiteral("INSERT INTO bvevo (vneve) VALUES ('Bél-Trade Kft.'), ('Casings GmbH')"));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void closingPrintsTheLabel_data()
+    {
+        QTest::addColumn<QString>("sorszam");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("with days") << "125/21"
+                                   << "40"
+                                   << "Veltamar Kft\r\nKod: 125/21\r\nTartalom: gyomor\r\nTarolo: hordó\r\n"
+                                      "Megkezdes datuma: 2021-02-01\r\nLezaras datuma: 2021-03-01\r\n"
+                                      "Fogyaszthato: 2022-03-01\r\nVagasi napok: 2021-02-01, 2021-02-02\r\n"
+                                      "Mennyiség: 40"
+                                   << "Dátum: 2021-02-01, 2021-02-02";
+        QTest::newRow("no days") << "126/21"
+                                 << "12"
+                                 << "Veltamar Kft\r\nKod: 126/21\r\nTartalom: bélháj\r\nTarolo: láda\r\n"
+                                    "Megkezdes datuma: 2021-02-03\r\nLezaras datuma: 2021-03-01\r\n"
+                                    "Fogyaszthato: 2022-03-01\r\nVagasi napok: \r\nMennyiség: 12"
+                                 << "Dátum:";
+        QTest::newRow("accented data") << "127/21"
+                                       << "30 köteg"
+                                       << "Veltamar Kft\r\nKod: 127/21\r\nTartalom: forg. vékonybél\r\nTarolo: kád\r\n"
+                                          "Megkezdes datuma: 2021-02-04\r\nLezaras datuma: 2021-03-01\r\n"
+                                          "Fogyaszthato: 2022-03-01\r\nVagasi napok: 2021-02-04\r\n"
+                                          "Mennyiség: 30 köteg"
+                                       << "Dátum: 2021-02-04";
+    }
+    void closingPrintsTheLabel()
+    {
+        QFETCH(QString, sorszam);
+        QFETCH(QString, quantity);
+        QFETCH(QString, expected);
+        QFETCH(QString, memo);
+        QFile::remove(bitmap());
+        open();
+        QCOMPARE(w<QDateEdit>("DateTimePicker2")->date(), QDate(2022, 3, 1));
+        QVERIFY(!w("Panel2")->isVisible());
+        QVERIFY(!w<QPushButton>("BitBtn2")->isEnabled());
+        closeBatch(sorszam, quantity);
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT lezarva, fogyaszthato, db, kidatum FROM belsorsz WHERE "
+                                                   "sorszam = '%1'")
+                                        .arg(sorszam)),
+                 QStringList{QStringLiteral("2021-03-01|2022-03-01|%1|").arg(quantity)});
+        const QByteArray text = expected.toUtf8();
+        QCOMPARE(withDaysSorted(decodeQr(bitmap())), withDaysSorted(text));
+        QCOMPARE(decodeQr(bitmap()).size(), text.size());
+        QCOMPARE(withDaysSorted(decodeQr(pageImage(pdf))), withDaysSorted(text));
+        const QStringList sheet = PdfReader::lines(PdfReader::text(pdf));
+        for (const QString &line : {QStringLiteral("Veltamar Kft."), QStringLiteral("Melléktermék feldolgozás")})
+            QVERIFY2(sheet.contains(line), qPrintable(sheet.join('\n')));
+        const QString all = sheet.join(QLatin1Char('\n'));
+        for (const QString &part :
+             {sorszam, quantity, QStringLiteral("köteg/darab."), QStringLiteral("2021-03-01"),
+              QStringLiteral("2022-03-01"), QStringLiteral("Tartalmazza a következő vágási napok")})
+            QVERIFY2(all.contains(part), qPrintable(all));
+        if (memo == QLatin1String("Dátum:"))
+            QVERIFY(sheet.contains(memo));
+        else
+            QVERIFY2(all.contains(memo.mid(7, 10)), qPrintable(all));
+        QCOMPARE(PdfReader::images(pdf).size(), 1);
+        QVERIFY(w("Panel2")->isVisible());
+        QVERIFY(!GridClicks::column(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam")).contains(sorszam));
+        QVERIFY(GridClicks::column(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam")).contains(sorszam));
+        QCOMPARE(w<QLineEdit>("Edit1")->text(), QString());
+        if (sorszam == QLatin1String("125/21")) {
+            Screenshot::save(form.get(), QStringLiteral("TForm44"));
+            run(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+                 QDir::temp().filePath(QStringLiteral("gut_label"))});
+        }
+    }
+
+    void emptyQuantityAndThePress()
+    {
+        MessageBoxes boxes;
+        open();
+        closeBatch(QStringLiteral("125/21"), QString());
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Nincs megadva mennyiség a hordóhoz")});
+        QVERIFY(w("Panel2")->isVisible());
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT lezarva FROM belsorsz WHERE sorszam = '125/21'")),
+                 QStringList{QString()});
+        QVERIFY(!QFile::exists(pdf));
+
+        closeBatch(QStringLiteral("125/21"), QStringLiteral("40"));
+        // Pressed again while the batch waits for shipping: closed again with the dates now shown, printed again.
+        w<QDateEdit>("DateTimePicker1")->setDate(QDate(2021, 3, 2));
+        w<QLineEdit>("Edit1")->setText(QStringLiteral("41"));
+        printToNextFile();
+        w<QPushButton>("BitBtn2")->click();
+        printer.reset();
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT lezarva, db FROM belsorsz WHERE sorszam = '125/21'")),
+                 QStringList{"2021-03-02|41"});
+        QVERIFY(PdfReader::text(pdf).contains(QStringLiteral("41")));
+        QCOMPARE(boxes.texts().size(), 1);
+    }
+
+    void changedElsewhere()
+    {
+        MessageBoxes boxes;
+        open();
+        GridClicks::clickRow(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam"), QStringLiteral("126/21"));
+        TestDatabase::exec(QStringLiteral("UPDATE belsorsz SET lezarva = '2021-02-28' WHERE sorszam = '126/21'"));
+        w<QLineEdit>("Edit1")->setText(QStringLiteral("5"));
+        printToNextFile();
+        w<QPushButton>("BitBtn2")->click();
+        printer.reset();
+        QCOMPARE(boxes.last(), QStringLiteral("A 126/21 sorszámú tároló már nem nyitott, nem történt lezárás."));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT lezarva, db FROM belsorsz WHERE sorszam = '126/21'")),
+                 QStringList{"2021-02-28|"});
+        QVERIFY(!GridClicks::column(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam")).contains("126/21"));
+
+        // Waiting for shipping at opening, shipped elsewhere before the press.
+        form.reset();
+        open();
+        GridClicks::clickRow(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam"), QStringLiteral("126/21"));
+        TestDatabase::exec(QStringLiteral("UPDATE belsorsz SET cimzett = 'Casings GmbH', kidatum = '2021-03-01' "
+                                          "WHERE sorszam = '126/21'"));
+        w<QPushButton>("BitBtn1")->click();
+        QCOMPARE(boxes.last(),
+                 QStringLiteral("A 126/21 sorszámú tároló már nem vár kiszállításra, nem történt rögzítés."));
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT cimzett FROM belsorsz WHERE sorszam = '126/21'")),
+                 QStringList{"Casings GmbH"});
+        QCOMPARE(w<DataGrid>("DBGrid2")->rows()->rowCount(), 0);
+    }
+
+    void shipping()
+    {
+        TestDatabase::exec(QStringLiteral("UPDATE belsorsz SET lezarva = '2021-02-28', db = '7' WHERE sorszam IN "
+                                          "('125/21', '126/21')"));
+        open();
+        auto *buyer = w<QComboBox>("DBLookupComboBox2");
+        QCOMPARE(buyer->currentIndex(), -1);
+        QCOMPARE(GridClicks::column(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam")),
+                 (QStringList{"126/21", "125/21"}));
+        QVERIFY(!w<QPushButton>("BitBtn1")->isEnabled());
+        GridClicks::clickRow(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam"), QStringLiteral("125/21"));
+        buyer->setCurrentText(QStringLiteral("Casings GmbH"));
+        w<QDateEdit>("DateTimePicker3")->setDate(QDate(2021, 3, 4));
+        w<QPushButton>("BitBtn1")->click();
+        QVERIFY(!w<QPushButton>("BitBtn1")->isEnabled());
+        QCOMPARE(
+            TestDatabase::rows(QStringLiteral("SELECT sorszam, cimzett, kidatum FROM belsorsz WHERE kidatum <> ''")),
+            QStringList{"125/21|Casings GmbH|2021-03-04"});
+        QCOMPARE(GridClicks::column(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam")), QStringList{"126/21"});
+        // No buyer picked: an empty buyer with the date.
+        GridClicks::clickRow(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam"), QStringLiteral("126/21"));
+        buyer->setCurrentIndex(-1);
+        w<QPushButton>("BitBtn1")->click();
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT cimzett, kidatum FROM belsorsz WHERE sorszam = '126/21'")),
+                 QStringList{"|2021-03-04"});
+    }
+
+    void leapDayOpening()
+    {
+        open(QDate(2024, 2, 29));
+        QCOMPARE(w<QDateEdit>("DateTimePicker1")->date(), QDate(2024, 2, 29));
+        QCOMPARE(w<QDateEdit>("DateTimePicker2")->date(), QDate(2025, 2, 28));
+        QCOMPARE(w<QDateEdit>("DateTimePicker3")->date(), QDate(2024, 2, 29));
+    }
+
+    void listByContent()
+    {
+        TestDatabase::exec(QStringLiteral("UPDATE belsorsz SET lezarva = '2021-02-28', fogyaszthato = '2022-02-28', "
+                                          "db = '7' WHERE sorszam IN ('125/21', '127/21')"));
+        TestDatabase::exec(QStringLiteral("INSERT INTO belsorsz (sorszam, kdatum, tartalom, tarolo, lezarva, db) "
+                                          "VALUES ('128/21', '2021-02-05', 'gyomor', 'láda', '2021-03-01', '5')"));
+        PreviewCapture capture;
+        open();
+        auto *content = w<QComboBox>("DBLookupComboBox1");
+        QCOMPARE(content->currentIndex(), -1);
+        QStringList contents;
+        for (int i = 0; i < content->count(); ++i)
+            contents << content->itemText(i);
+        contents.sort();
+        QCOMPARE(contents, (QStringList{"forg. vékonybél", "gyomor"}));
+        content->setCurrentText(QStringLiteral("gyomor"));
+        w<QPushButton>("BitBtn3")->click();
+        QTRY_COMPARE(capture.reports().size(), 1);
+        QCOMPARE(capture.last().templateName, QStringLiteral("beleslista.lrf"));
+        const QStringList lines = PdfReader::lines(PdfReader::text(capture.last().pdf));
+        const QString all = lines.join(QLatin1Char('\n'));
+        for (const QString &part :
+             {QStringLiteral("Lezárt tárolók tartalom szerint"), QStringLiteral("Tartalom: gyomor"),
+              QStringLiteral("Veltamar Kft."), QStringLiteral("128/21"), QStringLiteral("125/21"),
+              QStringLiteral("Kiss Anna"), QStringLiteral("2022-02-28"), QStringLiteral("12"), QStringLiteral("1/1")})
+            QVERIFY2(all.contains(part), qPrintable(all));
+        QVERIFY(!all.contains(QStringLiteral("127/21")));
+        QVERIFY(!all.contains(QStringLiteral("126/21")));
+    }
+};
+
+QTEST_MAIN(TestGutClosing)
+#include "tst_gut_closing.moc"
