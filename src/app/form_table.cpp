@@ -1,5 +1,6 @@
 #include "app/form_table.h"
 
+#include "gates/gates_forms.h"
 #include "production/production_forms.h"
 #include "statistics/statistics_forms.h"
 
@@ -12,7 +13,8 @@ const FormEntries &entries()
 {
     static const FormEntries all = [] {
         FormEntries rows;
-        for (const FormEntries &subsystem : {ProductionForms::formTable(), StatisticsForms::formTable()})
+        for (const FormEntries &subsystem :
+             {ProductionForms::formTable(), StatisticsForms::formTable(), GatesForms::formTable()})
             rows.insert(rows.end(), subsystem.begin(), subsystem.end());
         return rows;
     }();
