@@ -103,11 +103,12 @@ Sql companies() { return run(QStringLiteral("SELECT ceg FROM tceg ORDER BY ceg A
 
 Sql plates() { return run(QStringLiteral("SELECT rendszam FROM trendszam ORDER BY rendszam ASC")); }
 
-Sql cleanLog(QSqlDatabase db)
+QString cleanLogStatement()
 {
-    return run(QStringLiteral("Select datum,ceg,rendszam,erkezes,tavozas,ID FROM tisztaovezeti ORDER BY datum DESC"),
-               db);
+    return QStringLiteral("Select datum,ceg,rendszam,erkezes,tavozas,ID FROM tisztaovezeti ORDER BY datum DESC");
 }
+
+Sql cleanLog(QSqlDatabase db) { return run(cleanLogStatement(), db); }
 
 void recordPassage(const QString &datum, const QString &ceg, const QString &rendszam, const QString &erkezes,
                    const QString &tavozas)
