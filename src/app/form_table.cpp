@@ -2,6 +2,7 @@
 
 #include "byproducts/byproducts_forms.h"
 #include "checks/checks_forms.h"
+#include "gates/gates_forms.h"
 #include "gut/gut_forms.h"
 #include "maintenance/maintenance_forms.h"
 #include "messaging/messaging_forms.h"
@@ -20,7 +21,7 @@ const FormEntries &entries()
         FormEntries rows;
         for (const FormEntries &subsystem :
              {ProductionForms::formTable(), StatisticsForms::formTable(), ByproductsForms::formTable(),
-              GutForms::formTable(), MaintenanceForms::formTable(), ChecksForms::formTable(),
+              GatesForms::formTable(), GutForms::formTable(), MaintenanceForms::formTable(), ChecksForms::formTable(),
               MessagingForms::formTable(), OrdersForms::formTable()})
             rows.insert(rows.end(), subsystem.begin(), subsystem.end());
         return rows;

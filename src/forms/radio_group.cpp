@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 RadioGroup::RadioGroup(const QString &objectName, const QString &caption, const QStringList &items, int columns,
-                       QWidget *parent)
+                       QWidget *parent, Start start)
     : QGroupBox(caption, parent), m_buttons(new QButtonGroup(this))
 {
     setObjectName(objectName);
@@ -18,11 +18,13 @@ RadioGroup::RadioGroup(const QString &objectName, const QString &caption, const 
         m_buttons->addButton(button, i);
         layout->addWidget(button, i / columns, i % columns);
     }
-    setItemIndex(0);
+    if (start == Start::First)
+        setItemIndex(0);
     connect(m_buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             emit selectionChanged();
     });
+    connect(m_buttons, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
 }
 
 int RadioGroup::itemIndex() const { return m_buttons->checkedId(); }
