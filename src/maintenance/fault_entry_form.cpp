@@ -152,14 +152,21 @@ void TForm50::setStation(const QString &code, const QString &name)
     showToday();
     ComboBox1->setCurrentIndex(0);
     ComboBox1->setEditText(ComboBox1->itemText(0));
-    DBGrid1->loadAndFit(MaintenanceData::history(code));
+    loadHistory();
+}
+
+// A busy station's history runs to thousands of reports: it is read in the background.
+void TForm50::loadHistory()
+{
+    DBGrid1->loadInBackground(
+        [code = LabeledEdit1->text()](QSqlDatabase db) { return MaintenanceData::history(code, db); });
 }
 
 // Back from another window: the history may have grown there; what the user typed stays.
 void TForm50::FormActivate()
 {
     showToday();
-    DBGrid1->loadAndFit(MaintenanceData::history(LabeledEdit1->text()));
+    loadHistory();
 }
 
 void TForm50::CheckBox1Change() { ComboBox2->setEnabled(CheckBox1->isChecked()); }
@@ -179,7 +186,7 @@ void TForm50::Button1Click()
         station += ComboBox3->currentText();
     MaintenanceData::record(
         {LabeledEdit1->text(), station, ComboBox1->currentText(), TextValues::dbDate(DateTimePicker1->date())});
-    DBGrid1->loadAndFit(MaintenanceData::history(LabeledEdit1->text()));
+    loadHistory();
 }
 
 void TForm50::DBGrid1CellClick()
@@ -192,7 +199,11 @@ void TForm50::DBGrid1CellClick()
     Form51->showModeless();
 }
 
-void TForm50::BitBtn1Click() { Reports::preview(this, QStringLiteral("eszkozhibalista.lrf"), DBGrid1->rows()); }
+void TForm50::BitBtn1Click()
+{
+    if (DBGrid1->waitUntilLoaded())
+        Reports::preview(this, QStringLiteral("eszkozhibalista.lrf"), DBGrid1->rows());
+}
 
 void TForm50::closeEvent(QCloseEvent *event)
 {

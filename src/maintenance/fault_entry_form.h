@@ -43,6 +43,7 @@ private:
     void FormCreate() override;
     void FormActivate();
     void showToday();
+    void loadHistory();
 
     LabeledEdit *LabeledEdit1;
     LabeledEdit *LabeledEdit2;

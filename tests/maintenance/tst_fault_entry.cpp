@@ -118,7 +118,7 @@ private slots:
                  (QStringList{"3B", "Húsvizsgálat kézmosó", "Rozsdás", kToday, "", "", "", ""}));
         QVERIFY(rows.next());
         QCOMPARE(rows.text(2), QString());
-        QCOMPARE(GridClicks::column(history(), QStringLiteral("hiba")), (QStringList{"", "Rozsdás"}));
+        QTRY_COMPARE(GridClicks::column(history(), QStringLiteral("hiba")), (QStringList{"", "Rozsdás"}));
     }
 
     // "Egyéb->" offers the places, starting with "Hűtőautók"; its name is stored with the place. Another
@@ -154,7 +154,7 @@ private slots:
         insert({"11", "Hasítófűrész", "Törött lapát", "2026-01-06"});
         const QString newer = insert({"1", "Lepucolás eszközfertőtlenítő", "Lefolyó törött", "2026-01-07"});
         showStation(QStringLiteral("1"), QStringLiteral("Lepucolás eszközfertőtlenítő"));
-        QCOMPARE(GridClicks::column(history(), QStringLiteral("ID")), (QStringList{newer, older}));
+        QTRY_COMPARE(GridClicks::column(history(), QStringLiteral("ID")), (QStringList{newer, older}));
 
         combo("ComboBox1")->setEditText(QStringLiteral("Csöpög a csap"));
         const QString elsewhere = insert({"1", "Lepucolás eszközfertőtlenítő", "Szakadt függöny", kToday});
@@ -171,6 +171,8 @@ private slots:
         Screenshot::save(Form51, QStringLiteral("tform51_read_only"));
         Form51->close();
 
+        // Printed at once after the station is chosen: the print waits for the whole history.
+        Form50->setStation(QStringLiteral("1"), QStringLiteral("Lepucolás eszközfertőtlenítő"));
         PreviewCapture capture;
         control<QPushButton>("BitBtn1")->click();
         QCOMPARE(capture.last().templateName, QStringLiteral("eszkozhibalista.lrf"));
