@@ -210,18 +210,18 @@ Sql closedOfContent(const QString &tartalom)
                {{QStringLiteral("plezarva"), QString()}, {QStringLiteral("ptartalom"), tartalom.trimmed()}});
 }
 
-Sql shippedTo(const QString &cimzett)
+Sql shippedTo(const QString &cimzett, QSqlDatabase db)
 {
     return run(QStringLiteral("Select sorszam,kdatum,tartalom,tarolo,lezarva,fogyaszthato,cimzett, kidatum, keszito "
                               "FROM belsorsz WHERE cimzett=:pcimzett  ORDER BY ID DESC "),
-               {{QStringLiteral("pcimzett"), cimzett}});
+               {{QStringLiteral("pcimzett"), cimzett}}, db);
 }
 
-Sql shippedBetween(const QString &from, const QString &to)
+Sql shippedBetween(const QString &from, const QString &to, QSqlDatabase db)
 {
     return run(QStringLiteral("Select sorszam,kdatum,tartalom,tarolo,lezarva,fogyaszthato,cimzett, kidatum, keszito "
                               "FROM belsorsz WHERE kidatum BETWEEN :pkezd AND :pveg ORDER BY ID DESC"),
-               {{QStringLiteral("pkezd"), from}, {QStringLiteral("pveg"), to}});
+               {{QStringLiteral("pkezd"), from}, {QStringLiteral("pveg"), to}}, db);
 }
 
 Sql shippedBetweenTo(const QString &from, const QString &to, const QString &cimzett)

@@ -78,8 +78,8 @@ Sql closedOfContent(const QString &tartalom);
 
 // ---- lists ----
 
-Sql shippedTo(const QString &cimzett);
-Sql shippedBetween(const QString &from, const QString &to);
+Sql shippedTo(const QString &cimzett, QSqlDatabase db = QSqlDatabase());
+Sql shippedBetween(const QString &from, const QString &to, QSqlDatabase db = QSqlDatabase());
 Sql shippedBetweenTo(const QString &from, const QString &to, const QString &cimzett);
 
 struct Summary

@@ -173,7 +173,7 @@ void TForm55::BitBtn1Click()
     if (!buyerChosen(DBLookupComboBox1))
         return;
     const QString buyer = DBLookupComboBox1->currentText();
-    DBGrid1->loadAndFit(GutData::shippedTo(buyer));
+    DBGrid1->loadInBackground([buyer](QSqlDatabase db) { return GutData::shippedTo(buyer, db); });
     variables()[QStringLiteral("vevo")] = buyer;
     showPrintButtons({BitBtn2});
 }
@@ -183,7 +183,7 @@ void TForm55::BitBtn3Click()
     showPrintButtons({BitBtn4});
     const QString from = TextValues::dbDate(DateTimePicker1->date());
     const QString to = TextValues::dbDate(DateTimePicker2->date());
-    DBGrid1->loadAndFit(GutData::shippedBetween(from, to));
+    DBGrid1->loadInBackground([from, to](QSqlDatabase db) { return GutData::shippedBetween(from, to, db); });
     variables()[QStringLiteral("adatum")] = from;
     variables()[QStringLiteral("adatum1")] = to;
 }
@@ -214,9 +214,11 @@ void TForm55::BitBtn5Click()
     variables()[QStringLiteral("ossz")] = summary.total;
 }
 
+// A list still being read is printed once it is whole.
 void TForm55::print(const QString &templateName)
 {
-    Reports::preview(this, templateName, DBGrid1->rows(), &TForm55::frReport1GetValue);
+    if (DBGrid1->waitUntilLoaded())
+        Reports::preview(this, templateName, DBGrid1->rows(), &TForm55::frReport1GetValue);
 }
 
 void TForm55::BitBtn2Click() { print(QStringLiteral("belvevo.lrf")); }

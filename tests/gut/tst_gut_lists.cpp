@@ -43,7 +43,12 @@ class TestGutLists : public QObject
                 shown << QString::fromLatin1(name);
         return shown;
     }
-    QStringList listed() const { return GridClicks::column(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam")); }
+    // The list as the user sees it once it is read.
+    QStringList listed() const
+    {
+        w<DataGrid>("DBGrid1")->waitUntilLoaded();
+        return GridClicks::column(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam"));
+    }
 
     void byBuyer(const QString &buyer)
     {
