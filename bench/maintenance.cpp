@@ -1,7 +1,7 @@
 // The maintenance log on hundreds of thousands of fault reports (ten years, a few thousand open): the floor
-// plan's full refresh (open-fault statement, grid, marking, the 41 lamps and their icons), the open-fault
-// grid alone, and the history of the busiest station as the fault entry form loads it; median of several
-// runs each. Run through scripts/bench-maintenance, which loads the data set; exits non-zero when one of
+// plan's full refresh (open-fault statement, grid, marking, the 41 lamps and their icons) and the open-fault
+// grid alone; median of several runs each. The fault entry form's station history is one of the lists of
+// bench_lists. Run through scripts/bench-maintenance, which loads the data set; exits non-zero when one of
 // them takes 200 ms or more.
 #include "core/app_paths.h"
 #include "core/database.h"
@@ -57,22 +57,11 @@ int main(int argc, char **argv)
     DataGrid grid;
     const double open = medianMs([&] { grid.loadAndFit(MaintenanceData::openFaults()); });
     const int openRows = grid.rows()->rowCount();
-    const double history = medianMs([&] { grid.loadAndFit(MaintenanceData::history(busiest)); });
-    const int historyRows = grid.rows()->rowCount();
-    const double historyStatement = medianMs([&] {
-        Sql q = MaintenanceData::history(busiest);
-        while (q.next())
-            q.text(0);
-    });
-    const double historyFitting = medianMs([&] { grid.fitColumns(); });
 
     std::printf("| step | rows | median ms |\n|---|---|---|\n");
     std::printf("| full refresh of the floor plan (TForm49 \"Frissít\") | %d | %.1f |\n", openRows, full);
     std::printf("| open-fault grid (statement, model, columns fitted) | %d | %.1f |\n", openRows, open);
-    std::printf("| history of the busiest station (TForm50) | %d | %.1f |\n", historyRows, history);
-    std::printf("| - its statement alone, read to the end | %d | %.1f |\n", historyRows, historyStatement);
-    std::printf("| - its column fitting alone | %d | %.1f |\n", historyRows, historyFitting);
-    const bool met = full < kTargetMs && open < kTargetMs && history < kTargetMs;
+    const bool met = full < kTargetMs && open < kTargetMs;
     std::printf("\ntarget: each under %.0f ms: %s\n", kTargetMs, met ? "met" : "MISSED");
     delete Form50.data();
     delete Form51.data();

@@ -199,8 +199,8 @@ int main(int argc, char **argv)
             rows = timing.rows;
         }
         const DatabaseTime db = databaseTime(statementText(selectionOf(c.title), c.orderBy));
-        std::printf("| %s | %d | %.0f | %.0f | %.0f | %.0f | %.0f |\n", qPrintable(c.name), rows, BenchSetup::median(first),
-                    BenchSetup::median(all), longestGap, db.clientMs, db.serverMs);
+        std::printf("| %s | %d | %.0f | %.0f | %.0f | %.0f | %.0f |\n", qPrintable(c.name), rows,
+                    BenchSetup::median(first), BenchSetup::median(all), longestGap, db.clientMs, db.serverMs);
         std::fflush(stdout);
         // The opening of "Összes" must show its first rows within the bound; the sorts aim for it.
         const bool within = BenchSetup::median(first) < kFirstRowsTargetMs;
