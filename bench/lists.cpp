@@ -30,6 +30,7 @@
 #include "maintenance/maintenance_forms.h"
 #include "orders/order_form.h"
 #include "orders/shop_form.h"
+#include "printing/report_preview_dialog.h"
 #include "production/daily_listing_form.h"
 #include "production/delivery_tag_form.h"
 #include "production/shipment_weights_form.h"
@@ -112,6 +113,37 @@ ListCase press(const QString &name, QWidget *form, const QString &button, const 
                 return form;
             },
             kGrid1};
+}
+
+// A print: from the press until its preview is on the screen (then closed, as the user closes it).
+ListCase printed(const QString &name, QWidget *form, const QString &button, const std::function<void()> &set)
+{
+    static bool previewShown = false;
+    static QTimer *watch = [] {
+        auto *timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            if (auto *preview = qobject_cast<ReportPreviewDialog *>(QApplication::activeModalWidget())) {
+                previewShown = true;
+                preview->accept();
+            }
+        });
+        timer->start(1);
+        return timer;
+    }();
+    Q_UNUSED(watch);
+    return {name,
+            [form, set] {
+                ListTimingRun::activate(form);
+                set();
+            },
+            [form, button] {
+                previewShown = false;
+                QTimer::singleShot(0, form->findChild<QPushButton *>(button), &QPushButton::click);
+                return form;
+            },
+            {},
+            [] {},
+            [] { return previewShown; }};
 }
 
 // The user comes back to an open form from another window.
@@ -208,6 +240,13 @@ int main(int argc, char **argv)
     auto *weights = kept<TForm35>(forms);
     auto *printing = kept<TForm29>(forms);
     auto *gutLists = kept<TForm55>(forms);
+    auto *closing = kept<TForm44>(forms);
+    const QString buyer = Sql::scalar(QStringLiteral(
+        "SELECT cimzett FROM belsorsz WHERE cimzett <> '' GROUP BY cimzett ORDER BY COUNT(*) DESC LIMIT 1"));
+    const QDate firstShipped = QDate::fromString(
+        Sql::scalar(QStringLiteral("SELECT MIN(kidatum) FROM belsorsz WHERE kidatum <> ''")), Qt::ISODate);
+    const QString content = Sql::scalar(QStringLiteral(
+        "SELECT tartalom FROM belsorsz WHERE lezarva <> '' GROUP BY tartalom ORDER BY COUNT(*) DESC LIMIT 1"));
     auto *batches = kept<TForm42>(forms);
     const QString busiest =
         Sql::scalar(QStringLiteral("SELECT kod FROM karbantartas GROUP BY kod ORDER BY COUNT(*) DESC LIMIT 1"));
@@ -245,16 +284,20 @@ int main(int argc, char **argv)
                             [batches](TForm46 &f) { f.showBatch(*child<DataGrid>(batches, "DBGrid1")); }),
         opening.of<TForm43>(QStringLiteral("gut daily recording (`TForm43`), opening"), kGrid12),
         opening.of<TForm44>(QStringLiteral("gut closing (`TForm44`), opening: open and closed batches"), kGrid12),
-        press(QStringLiteral("gut lists (`TForm55`), shipped to a buyer"), gutLists, QStringLiteral("BitBtn1"),
-              [gutLists] { child<QComboBox>(gutLists, "DBLookupComboBox1")->setCurrentIndex(0); }),
-        press(QStringLiteral("gut lists (`TForm55`), shipped this year"), gutLists, QStringLiteral("BitBtn3"),
-              [gutLists, year] { child<QDateEdit>(gutLists, "DateTimePicker1")->setDate(QDate(year.toInt(), 1, 1)); }),
-        press(QStringLiteral("gut lists (`TForm55`), shipped this year to a buyer"), gutLists,
+        press(QStringLiteral("gut lists (`TForm55`), the busiest buyer"), gutLists, QStringLiteral("BitBtn1"),
+              [gutLists, buyer] { child<QComboBox>(gutLists, "DBLookupComboBox1")->setCurrentText(buyer); }),
+        press(QStringLiteral("gut lists (`TForm55`), shipped in the widest interval"), gutLists,
+              QStringLiteral("BitBtn3"),
+              [gutLists, firstShipped] { child<QDateEdit>(gutLists, "DateTimePicker1")->setDate(firstShipped); }),
+        press(QStringLiteral("gut lists (`TForm55`), the busiest buyer in the widest interval"), gutLists,
               QStringLiteral("BitBtn5"),
-              [gutLists, year] {
-                  child<QDateEdit>(gutLists, "DateTimePicker3")->setDate(QDate(year.toInt(), 1, 1));
-                  child<QComboBox>(gutLists, "DBLookupComboBox2")->setCurrentIndex(0);
+              [gutLists, buyer, firstShipped] {
+                  child<QDateEdit>(gutLists, "DateTimePicker3")->setDate(firstShipped);
+                  child<QComboBox>(gutLists, "DBLookupComboBox2")->setCurrentText(buyer);
               }),
+        printed(QStringLiteral("gut closing (`TForm44`), the list by content of the most common content, printed"),
+                closing, QStringLiteral("BitBtn3"),
+                [closing, content] { child<QComboBox>(closing, "DBLookupComboBox1")->setCurrentText(content); }),
         opening.of<TForm54>(QStringLiteral("gut workers (`TForm54`), opening"), kGrid1),
         opening.of<TForm49>(QStringLiteral("maintenance floor plan (`TForm49`), opening: open faults"), kGrid1),
         opening.of<TForm50>(QStringLiteral("fault entry (`TForm50`), the busiest station's history"), kGrid1,

@@ -54,20 +54,25 @@ Run once(const ListCase &c, Heartbeat &heartbeat)
     QWidget *form = c.start();
     // The activation reaches the form through the event loop: lists loaded on activation start there.
     activate(form);
-    std::vector<DataGrid *> grids;
-    for (const QString &name : c.grids)
-        grids.push_back(form->findChild<DataGrid *>(name));
-    for (DataGrid *grid : grids) {
-        waitWhile([grid] { return grid->isLoading() && grid->rows()->rowCount() == 0; });
-        grid->viewport()->repaint();
-    }
     Run run;
-    run.firstRows = double(t.nsecsElapsed()) / 1e6;
-    for (DataGrid *grid : grids) {
-        waitWhile([grid] { return grid->isLoading(); });
-        run.rows += grid->rows()->rowCount();
+    if (c.until) {
+        waitWhile([&c] { return !c.until(); });
+        run.firstRows = run.allRows = double(t.nsecsElapsed()) / 1e6;
+    } else {
+        std::vector<DataGrid *> grids;
+        for (const QString &name : c.grids)
+            grids.push_back(form->findChild<DataGrid *>(name));
+        for (DataGrid *grid : grids) {
+            waitWhile([grid] { return grid->isLoading() && grid->rows()->rowCount() == 0; });
+            grid->viewport()->repaint();
+        }
+        run.firstRows = double(t.nsecsElapsed()) / 1e6;
+        for (DataGrid *grid : grids) {
+            waitWhile([grid] { return grid->isLoading(); });
+            run.rows += grid->rows()->rowCount();
+        }
+        run.allRows = double(t.nsecsElapsed()) / 1e6;
     }
-    run.allRows = double(t.nsecsElapsed()) / 1e6;
     run.longestStall = heartbeat.longestMs();
     c.finish();
     return run;

@@ -20,6 +20,8 @@ struct ListCase
     std::function<QWidget *()> start;
     QStringList grids;                    // the lists whose rows are awaited, by object name
     std::function<void()> finish = [] {}; // untimed, after each run (the form closed)
+    // Instead of lists: the run ends when this turns true (a print preview on the screen).
+    std::function<bool()> until = {};
 };
 
 struct ListTiming
