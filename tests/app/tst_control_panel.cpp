@@ -202,13 +202,13 @@ private slots:
         QTest::qWait(50);
         auto form = std::make_unique<TForm1>();
         form->show();
-        QTest::qWait(1000);
+        QTest::qWait(int(2 * StallMeter::kWaitedForAPeerMs));
         QVERIFY(form->connected());
         QVERIFY(background(form.get())->isLoading());
         QVERIFY(!background(form.get())->hasPicture());
         Screenshot::save(form.get(), QStringLiteral("control_panel_waiting_for_picture"));
         qInfo("longest stall of the interface thread: %lld ms", meter.longest());
-        QCOMPARE_LT(meter.longest(), 100);
+        QCOMPARE_LT(meter.longest(), StallMeter::kWaitedForAPeerMs);
     }
 
     void minimisedWindowComesBackMaximised()

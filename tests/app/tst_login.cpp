@@ -309,7 +309,7 @@ private slots:
         QTest::qWait(250);
         QCOMPARE(photo()->pixmap().toImage(), noPhoto);
         qInfo("longest stall of the interface thread: %lld ms", meter.longest());
-        QCOMPARE_LT(meter.longest(), 100);
+        QCOMPARE_LT(meter.longest(), StallMeter::kWaitedForAPeerMs);
     }
 
     void photoServerDownStillPicksTheName()

@@ -8,6 +8,11 @@
 class StallMeter
 {
 public:
+    // A stall this long means the thread waited for a peer that does not answer: such a wait lasts until the
+    // peer's timeout, seconds. A busy machine's scheduling alone stays well below it; how short the stalls
+    // are is a matter for the benchmarks.
+    static constexpr qint64 kWaitedForAPeerMs = 1000;
+
     StallMeter();
     // The longest interval between two ticks so far, in milliseconds, the one still open included.
     qint64 longest() const;
