@@ -1,10 +1,12 @@
 // Gut closing: the closed row's values, the QR code read back from QRcode.bmp and from the printed sheet,
 // an empty quantity, the re-press, closing and shipping refused for a batch changed elsewhere, the
 // consumable-until date of a 29 February, shipping, and the list by content.
+#include "core/app_error.h"
 #include "core/app_paths.h"
 #include "core/sql.h"
 #include "core/text_values.h"
 #include "forms/data_grid.h"
+#include "gut/batch_label.h"
 #include "gut/closing_form.h"
 #include "gut/label_layout_form.h"
 #include "support/form_controls.h"
@@ -243,6 +245,43 @@ private slots:
                  QStringList{"2021-03-02|41"});
         QVERIFY(PdfReader::text(pdf).contains(QStringLiteral("41")));
         QCOMPARE(boxes.texts().size(), 1);
+    }
+
+    // The batch is closed before its label is made: a QR picture that cannot be written is the error naming the
+    // file, the batch stays closed, and pressing again (the batch still chosen) prints the label.
+    void labelNotWrittenIsPrintedByPressingAgain()
+    {
+        MessageBoxes boxes;
+        QFile::remove(bitmap());
+        QVERIFY(QDir().mkdir(bitmap())); // a folder where the picture goes
+        open();
+        closeBatch(QStringLiteral("125/21"), QStringLiteral("40"));
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().contains(QDir::toNativeSeparators(bitmap())), qPrintable(boxes.last()));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT lezarva, db FROM belsorsz WHERE sorszam = '125/21'")),
+                 QStringList{"2021-03-01|40"});
+
+        QVERIFY(QDir().rmdir(bitmap()));
+        w<QLineEdit>("Edit1")->setText(QStringLiteral("40"));
+        printToNextFile();
+        w<QPushButton>("BitBtn2")->click();
+        printer.reset();
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY(PdfReader::text(pdf).contains(QStringLiteral("125/21")));
+        QVERIFY(decodeQr(bitmap()).contains("Kod: 125/21"));
+    }
+
+    // A label text longer than a level-H symbol holds is refused with a message, not cut.
+    void labelTextTooLongForTheSymbol()
+    {
+        QVERIFY(!BatchLabels::qrSymbol(QString(1200, QLatin1Char('x'))).isNull());
+        try {
+            BatchLabels::qrSymbol(QString(1300, QChar(0x151))); // "ő": two bytes each
+            QFAIL("no error");
+        } catch (const AppError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("túl hosszúak")), qPrintable(e.message()));
+        }
     }
 
     void changedElsewhere()
