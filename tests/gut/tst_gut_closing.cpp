@@ -24,10 +24,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -270,6 +272,30 @@ private slots:
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY(PdfReader::text(pdf).contains(QStringLiteral("125/21")));
         QVERIFY(decodeQr(bitmap()).contains("Kod: 125/21"));
+    }
+
+    // The label's print dialog cancelled: the batch stays closed and waits for shipping, with no message.
+    void cancelledLabelPrintKeepsTheBatchClosed()
+    {
+        MessageBoxes boxes;
+        open();
+        GridClicks::clickRow(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam"), QStringLiteral("126/21"));
+        w<QLineEdit>("Edit1")->setText(QStringLiteral("12"));
+        Form45->setPrinter(nullptr);
+        bool offered = false;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                offered = true;
+                dialog->reject();
+            }
+        });
+        w<QPushButton>("BitBtn2")->click();
+        QVERIFY(offered);
+        QVERIFY(boxes.texts().isEmpty());
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT lezarva, db FROM belsorsz WHERE sorszam = '126/21'")),
+                 QStringList{"2021-03-01|12"});
+        QVERIFY(
+            GridClicks::column(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam")).contains(QStringLiteral("126/21")));
     }
 
     // A label text longer than a level-H symbol holds is refused with a message, not cut.
