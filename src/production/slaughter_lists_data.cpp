@@ -48,9 +48,9 @@ QString totalStatement(List list)
 
 } // namespace
 
-Sql rows(List list, const QString &pattern)
+Sql rows(List list, const QString &pattern, QSqlDatabase db)
 {
-    Sql q(rowsStatement(list));
+    Sql q(rowsStatement(list), db);
     q.bind(QStringLiteral("pdatum"), pattern).exec();
     return q;
 }

@@ -15,7 +15,7 @@ enum class List {
 };
 
 // The list's rows for the pattern (the period text followed by "%").
-Sql rows(List list, const QString &pattern);
+Sql rows(List list, const QString &pattern, QSqlDatabase db = QSqlDatabase());
 
 // The period's total as the database returns it ("" when nothing was handed over).
 QString total(List list, const QString &pattern);

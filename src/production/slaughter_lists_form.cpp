@@ -137,13 +137,12 @@ void TForm18::connectHandlers()
                          {SpeedButton1, &TForm18::SpeedButton1Click}});
 }
 
+// A year's items run to tens of thousands of batches: the list is read in the background, the total at once.
 void TForm18::search(List list, const QString &pattern, QPushButton *print)
 {
-    Sql q = SlaughterListsData::rows(list, pattern);
-    DBGrid1->load(q);
+    DBGrid1->loadInBackground([list, pattern](QSqlDatabase db) { return SlaughterListsData::rows(list, pattern, db); });
     Label1->setText(SlaughterListsData::total(list, pattern));
     Label1->setVisible(true);
-    DBGrid1->fitColumns();
     for (QPushButton *other : {BitBtn4, BitBtn5, BitBtn6, Button2})
         other->setVisible(other == print);
 }
@@ -170,6 +169,8 @@ void TForm18::Button1Click() { search(List::YearPerDay, ComboBox2->currentText()
 
 void TForm18::printList(const QString &templateName, QPushButton *print)
 {
+    if (!DBGrid1->waitUntilLoaded())
+        return;
     const QString day = TextValues::shortDate(DateTimePicker1->date());
     Reports::preview(this, templateName, DBGrid1->rows(),
                      {{QStringLiteral("osszesen"), Label1->text()},
@@ -203,5 +204,7 @@ void TForm18::Button2Click() { printList(QStringLiteral("evesnaponta.lrf"), Butt
 
 void TForm18::SpeedButton1Click()
 {
+    if (!DBGrid1->waitUntilLoaded())
+        return;
     SpreadsheetExport::saveAs(this, SaveDialog1, *DBGrid1->rows(), {.messageWithFileName = true});
 }

@@ -37,7 +37,12 @@ struct Form : FormUnderTest<TForm18>
     {
         return control<W>(qPrintable(name));
     }
-    void press(const QString &name) const { find<QPushButton>(name)->click(); }
+    // A press, and the list as the user sees it once it is read.
+    void press(const QString &name) const
+    {
+        find<QPushButton>(name)->click();
+        grid()->waitUntilLoaded();
+    }
     QStringList column(const QString &name) const { return GridClicks::column(grid(), name); }
     QString total() const { return label("Label1")->text(); }
     QStringList visiblePrints() const
@@ -271,6 +276,21 @@ private slots:
         for (const QString &expected : printed + QStringList{"Veltamar Kft.", "Nyomtatva:", "1/1. oldal"})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
         QVERIFY(f.find<QPushButton>(print)->isHidden());
+    }
+
+    // "Nyomtat" pressed while the list is still being read prints the whole list.
+    void printedWhileTheListIsRead()
+    {
+        addSlaughter();
+        Form f;
+        f.find<QComboBox>(QStringLiteral("ComboBox1"))->setCurrentText(QStringLiteral("2024"));
+        f.find<QPushButton>(QStringLiteral("BitBtn3"))->click(); // the year's items, not waited for
+        PreviewCapture capture;
+        f.find<QPushButton>(QStringLiteral("BitBtn6"))->click();
+        QCOMPARE(capture.reports().size(), 1);
+        const QString text = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        for (const char *row : {"2024-03-04 2024-03-01", "2024-03-05 2024-03-01", "2024-04-01 2024-03-01"})
+            QVERIFY2(text.contains(QLatin1String(row)), qPrintable(text));
     }
 
     // Changing the box between "Keres" and "Nyomtat" changes the template, not the list.
