@@ -251,6 +251,11 @@ int main(int argc, char **argv)
     const QString busiest =
         Sql::scalar(QStringLiteral("SELECT kod FROM karbantartas GROUP BY kod ORDER BY COUNT(*) DESC LIMIT 1"));
 
+    // The lists the kept forms read as they are made are read whole before anything is timed or recorded.
+    for (const auto &form : forms)
+        for (DataGrid *grid : form->findChildren<DataGrid *>())
+            grid->waitUntilLoaded();
+
     const std::vector<ListCase> cases = {
         opening.of<TForm10>(QStringLiteral("delivery tag (`TForm10`), opening: the year's list and both registers"),
                             {QStringLiteral("DBGrid1"), QStringLiteral("DBGrid2"), QStringLiteral("DBGrid3")}),
