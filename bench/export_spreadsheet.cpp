@@ -2,11 +2,15 @@
 // client takes to dump the same statement to a file: from the rows a grid holds (a form's button) and
 // from the statement itself (its own time included). Run by scripts/bench-export, which loads the data.
 //
-// Targets: each export under 3 seconds and within 3 times the client's dump.
+// Targets: each export under 3 seconds and within 3 times the client's dump. Then where the time of a
+// grid's XLSX export goes: this program's share (the grid's texts read, numbers parsed, texts made UTF-8),
+// libxlsxwriter writing the cells as sheet XML into its temporary file, and the closing, which compresses
+// that XML into the zip.
 #include "core/app_error.h"
 #include "core/database.h"
 #include "core/sql.h"
 #include "export/spreadsheet_export.h"
+#include "export/xlsx_writer.h"
 #include "forms/text_table_model.h"
 #include "support/bench_setup.h"
 
@@ -45,6 +49,53 @@ void exportGrid(const TextTableModel &grid, const QString &file, SpreadsheetExpo
 {
     ModelRows rows(grid);
     SpreadsheetExport::write(rows, file, format);
+}
+
+struct XlsxPhases
+{
+    double converting = 0, cells = 0, closing = 0;
+    qsizetype textBytes = 0;
+};
+
+// Each cell of the grid as the export hands it on: a number where the column holds numbers, else its text
+// in UTF-8, written to the sheet when one is given. Returns the UTF-8 bytes of the texts made here.
+qsizetype passCells(const TextTableModel &grid, XlsxWriter *sheet)
+{
+    qsizetype bytes = 0;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        if (sheet)
+            sheet->writeText(0, c, grid.columns().at(c));
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const QString value = grid.value(r, c);
+            if (grid.isNumericColumn(c))
+                if (const std::optional<double> number = SpreadsheetExport::numberValue(value)) {
+                    if (sheet)
+                        sheet->writeNumber(r + 1, c, *number);
+                    continue;
+                }
+            if (value.isEmpty())
+                continue;
+            if (sheet)
+                sheet->writeText(r + 1, c, value);
+            else
+                bytes += value.toUtf8().size();
+        }
+    return bytes;
+}
+
+XlsxPhases xlsxPhases(const TextTableModel &grid, const QString &file)
+{
+    std::vector<double> converting, cells, closing;
+    qsizetype textBytes = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        converting.push_back(BenchSetup::medianSeconds(1, [&] { textBytes = passCells(grid, nullptr); }));
+        XlsxWriter sheet(file);
+        sheet.addSheet(QStringLiteral("Munka1"));
+        cells.push_back(BenchSetup::medianSeconds(1, [&] { passCells(grid, &sheet); }));
+        closing.push_back(BenchSetup::medianSeconds(1, [&] { sheet.close(); }));
+    }
+    return {BenchSetup::median(converting), BenchSetup::median(cells), BenchSetup::median(closing), textBytes};
 }
 
 } // namespace
@@ -95,6 +146,14 @@ int main(int argc, char **argv)
         }
         std::printf("\ntarget: each export under %.0f s and within %.0fx of mariadb --batch\n", kTargetSeconds,
                     kTargetRatio);
+
+        const XlsxPhases phases = xlsxPhases(grid, xlsx);
+        std::printf("\ngrid to XLSX, where the time goes (median of %d runs, seconds):\n", kRuns);
+        std::printf("%-58s %8.3f  (%.1f MB of text)\n", "texts read, numbers parsed, texts made UTF-8 (this program)",
+                    phases.converting, phases.textBytes / 1048576.0);
+        std::printf("%-58s %8.3f\n", "cells written as sheet XML (libxlsxwriter)", phases.cells - phases.converting);
+        std::printf("%-58s %8.3f\n", "workbook closed: the sheet XML compressed into the zip", phases.closing);
+        BenchSetup::printMachineLoad();
         return met ? 0 : 1;
     } catch (const AppError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));
