@@ -7,7 +7,7 @@
 // a target is missed.
 //   bench_lists                every list
 //   bench_lists TEXT           the lists whose name contains TEXT
-//   bench_lists --tracking     the tracking form alone: first rows and peak resident memory with every row
+// The memory of the longest list is bench_grid_memory's.
 #include "byproducts/omnir_statistics_form.h"
 #include "checks/packaging_form.h"
 #include "checks/stunner_check_form.h"
@@ -46,7 +46,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -167,32 +166,6 @@ T *child(QWidget *form, const char *name)
     return form->findChild<T *>(QString::fromLatin1(name));
 }
 
-double residentMb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
-int trackingOnly(const ConnectionParams &params)
-{
-    std::printf("resident memory before: %.0f MB\n\n", residentMb("VmRSS:"));
-    Opening opening;
-    ListCase tracking = opening.of<TForm17>(QStringLiteral("tracking (`TForm17`), opening"), kGrid1);
-    ListTimingRun::printHead();
-    const ListTiming t = ListTimingRun::measure(params, tracking, kRuns);
-    ListTimingRun::printRow(tracking.name, t);
-    const double peak = residentMb("VmHWM:");
-    const bool met = t.firstRows < 150.0 && peak < 120.0;
-    std::printf("\npeak resident memory with every row loaded: %.0f MB\n", peak);
-    std::printf("target: first rows under 150 ms, peak memory under 120 MB: %s\n", met ? "met" : "MISSED");
-    return met ? 0 : 1;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -218,8 +191,6 @@ int main(int argc, char **argv)
                     qPrintable(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table))));
     std::printf("\n");
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (only == QLatin1String("--tracking"))
-        return trackingOnly(params);
 
     // The fault entry opens the completion form from its history.
     MaintenanceForms::createForm51();

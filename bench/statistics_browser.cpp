@@ -12,10 +12,10 @@
 #include "statistics/delivery_browser_data.h"
 #include "statistics/delivery_browser_form.h"
 #include "support/bench_setup.h"
+#include "support/process_memory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRadioButton>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -34,18 +34,6 @@ constexpr int kRuns = 5;
 constexpr double kFirstRowsTargetMs = 1000.0;
 constexpr double kPeakTargetMb = 300.0;
 const QString kAll = QStringLiteral("-= Összes beszállítás =-");
-
-// A line of /proc/self/status in MB: "VmHWM" (the peak resident memory so far) or "VmRSS" (now).
-double statusMb(const QByteArray &field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
 
 struct Timing
 {
@@ -162,7 +150,7 @@ int main(int argc, char **argv)
         {QStringLiteral("2023, opening (newest first)"), QStringLiteral("-= 2023 =-"), kNewestFirst},
     };
     bool met = true;
-    const double residentBefore = statusMb("VmRSS");
+    const double residentBefore = ProcessMemory::statusMb("VmRSS");
     double peakAfterOpening = 0, residentAfterOpening = 0;
     std::printf("| list | rows | first rows painted ms | all rows, columns fitted ms | longest interface gap ms | "
                 "mariadb client ms | server ms |\n|---|---|---|---|---|---|---|\n");
@@ -190,8 +178,8 @@ int main(int argc, char **argv)
                 });
             }
             if (peakAfterOpening == 0) {
-                peakAfterOpening = statusMb("VmHWM");
-                residentAfterOpening = statusMb("VmRSS");
+                peakAfterOpening = ProcessMemory::statusMb("VmHWM");
+                residentAfterOpening = ProcessMemory::statusMb("VmRSS");
             }
             first.push_back(timing.firstRows);
             all.push_back(timing.allRows);
@@ -209,7 +197,7 @@ int main(int argc, char **argv)
         else if (!within)
             std::printf("  (%s: first rows above the %.0f ms aimed at)\n", qPrintable(c.name), kFirstRowsTargetMs);
     }
-    const double peak = statusMb("VmHWM");
+    const double peak = ProcessMemory::statusMb("VmHWM");
     std::printf("\nresident memory: %.0f MB before the first opening of \"Összes\", %.0f MB with its every row "
                 "loaded (peak %.0f MB meanwhile); peak after every run %.0f MB\n",
                 residentBefore, residentAfterOpening, peakAfterOpening, peak);
