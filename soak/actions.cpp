@@ -89,7 +89,8 @@ bool Workstation::choosePending(Pending *chosen)
     QList<Pending> pending;
     Sql q = Deliveries::pending();
     while (q.next())
-        if (q.text(QStringLiteral("sorsz_intra")).startsWith(kSoakMark))
+        if (q.text(QStringLiteral("sorsz_intra")).startsWith(kSoakMark) &&
+            !m_exhausted.contains(q.text(QStringLiteral("sorsz_intra"))))
             pending << Pending{q.text(QStringLiteral("sorsz_intra")), q.text(QStringLiteral("kod")),
                                q.text(QStringLiteral("tenyeszet")),   q.text(QStringLiteral("cim")),
                                q.text(QStringLiteral("db")),          q.text(QStringLiteral("datum")),
@@ -115,14 +116,17 @@ void Workstation::handOver()
         return m_journal.threw(m_journal.begin(QStringLiteral("read"), QString(), QString()), e);
     }
     const qint64 remaining = number(p.db) - number(seen);
+    if (remaining <= 0) {
+        // Over-handed: it stays pending with nothing left, and the user passes it by from now on.
+        m_exhausted.insert(p.sorszIntra);
+        return;
+    }
     const int roll = between(1, 100);
     qint64 count = remaining;
     if (roll <= 10)
         count = remaining + between(1, 3); // a deliberate over-hand
     else if (roll <= 40 && remaining > 1)
         count = between(1, int(remaining) - 1);
-    if (count <= 0)
-        return;
     Deliveries::Batch b{today(),     p.kod,     p.sorszIntra,
                         p.tenyeszet, p.cim,     QString::number(count),
                         p.bdatum,    QString(), m_slaughterSerials.rangeFor(count),

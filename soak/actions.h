@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QString>
 
 class Workstation
@@ -45,4 +46,5 @@ private:
     SerialNumbers m_slaughterSerials; // as the slaughter form keeps them while it is open
     SerialNumbers m_listingSerials;   // as the daily listing form keeps them
     QList<QString> m_ownDeliveryIds;  // deliveries this workstation recorded, for their weights
+    QSet<QString> m_exhausted;        // pending deliveries found over-handed, passed by
 };
