@@ -1,6 +1,7 @@
 #include "gut/gut_data.h"
 
 #include "core/app_error.h"
+#include "core/conflict_retry.h"
 
 #include <cmath>
 
@@ -26,27 +27,8 @@ AppError noCounter()
                                    "ezért nem adható ki sorszám. Nem történt rögzítés."));
 }
 
-} // namespace
-
-Sql batches(QSqlDatabase db)
-{
-    return run(QStringLiteral("Select id,sorszam,kdatum,tartalom,tarolo,lezarva,fogyaszthato,cimzett,kidatum,keszito,"
-                              "db,gyarto, gyartazon FROM belsorsz ORDER BY ID DESC"),
-               {}, db);
-}
-
-QString counter(QSqlDatabase db)
-{
-    Sql q =
-        run(QStringLiteral("SELECT sor FROM belsor WHERE ID=:pid"), {{QStringLiteral("pid"), QStringLiteral("1")}}, db);
-    if (!q.next())
-        throw noCounter();
-    return q.text(0);
-}
-
-// Two workstations never take one number: the counter row stays locked from the reading to the commit, and
-// what is decided comes from the value read under the lock.
-IssueOutcome issue(const NewBatch &b, bool offerKept, const QString &remembered, QSqlDatabase db)
+// One attempt at an issue, in a transaction of its own.
+IssueOutcome issueOnce(const NewBatch &b, bool offerKept, const QString &remembered, QSqlDatabase db)
 {
     Transaction transaction(db);
     Sql lock = run(QStringLiteral("SELECT sor FROM belsor WHERE ID=1 FOR UPDATE"), {}, db);
@@ -80,6 +62,32 @@ IssueOutcome issue(const NewBatch &b, bool offerKept, const QString &remembered,
         {{QStringLiteral("psor"), next}, {QStringLiteral("pid"), QStringLiteral("1")}}, db);
     transaction.commit();
     return {true, next};
+}
+
+} // namespace
+
+Sql batches(QSqlDatabase db)
+{
+    return run(QStringLiteral("Select id,sorszam,kdatum,tartalom,tarolo,lezarva,fogyaszthato,cimzett,kidatum,keszito,"
+                              "db,gyarto, gyartazon FROM belsorsz ORDER BY ID DESC"),
+               {}, db);
+}
+
+QString counter(QSqlDatabase db)
+{
+    Sql q =
+        run(QStringLiteral("SELECT sor FROM belsor WHERE ID=:pid"), {{QStringLiteral("pid"), QStringLiteral("1")}}, db);
+    if (!q.next())
+        throw noCounter();
+    return q.text(0);
+}
+
+// Two workstations never take one number: the counter row stays locked from the reading to the commit, and
+// what is decided comes from the value read under the lock. On a cluster the lock holds on one node only; two
+// issues on two nodes both write the counter row, so the later one loses at commit and is decided again.
+IssueOutcome issue(const NewBatch &b, bool offerKept, const QString &remembered, QSqlDatabase db)
+{
+    return ConflictRetry::run([&] { return issueOnce(b, offerKept, remembered, db); });
 }
 
 void release(const QString &id)

@@ -1,6 +1,7 @@
 #include "production/deliveries.h"
 
 #include "core/app_error.h"
+#include "core/conflict_retry.h"
 #include "core/text_values.h"
 
 namespace Deliveries {
@@ -68,9 +69,23 @@ bool lockDelivery(const QString &sorszIntra, QSqlDatabase db)
     }
 }
 
-} // namespace
+// On a Galera cluster FOR UPDATE holds the rows on its own node only, and at commit only the rows a transaction
+// wrote are compared with the other nodes': two handovers of one delivery on two nodes would both be stored on the
+// sum they both saw. Writing the delivery's rows (the mark turned and turned back, seen by no one before the
+// commit) makes every handover of the delivery write them, so the later of two loses at commit and is decided
+// again. On one server the rows are already held, and the two statements change nothing.
+void claimDelivery(const QString &sorszIntra, QSqlDatabase db)
+{
+    for (int turn = 0; turn < 2; ++turn)
+        Sql(QStringLiteral(
+                "UPDATE beszallitasok SET levagott = IF(levagott = 'Y', 'N', 'Y') WHERE sorsz_intra= :psorszi"),
+            db)
+            .bind(QStringLiteral("psorszi"), sorszIntra)
+            .exec();
+}
 
-Handover recordBatch(const Batch &b, const QString &delivered, const QString &handedOverSeen, QSqlDatabase db)
+// One attempt at the handover, in a transaction of its own.
+Handover recordBatchOnce(const Batch &b, const QString &delivered, const QString &handedOverSeen, QSqlDatabase db)
 {
     // Read committed: the sum below sees what other workstations committed while we waited for the lock.
     Sql(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"), db).exec();
@@ -78,6 +93,7 @@ Handover recordBatch(const Batch &b, const QString &delivered, const QString &ha
     Transaction transaction(db);
     if (!lockDelivery(b.sorszIntra, db))
         return {Handover::Outcome::Gone};
+    claimDelivery(b.sorszIntra, db);
     const QString before = handedOverCount(b.sorszIntra, db);
     if (countOf(before) != countOf(handedOverSeen))
         return {Handover::Outcome::Changed, false, before};
@@ -93,6 +109,13 @@ Handover recordBatch(const Batch &b, const QString &delivered, const QString &ha
             .exec();
     transaction.commit();
     return {Handover::Outcome::Recorded, complete};
+}
+
+} // namespace
+
+Handover recordBatch(const Batch &b, const QString &delivered, const QString &handedOverSeen, QSqlDatabase db)
+{
+    return ConflictRetry::run([&] { return recordBatchOnce(b, delivered, handedOverSeen, db); });
 }
 
 } // namespace Deliveries

@@ -1,0 +1,158 @@
+// Two workstations on two nodes of a Galera cluster, where SELECT ... FOR UPDATE holds rows on its own node
+// only: both hand over part of one delivery on the same handed-over sum at the same moment, or both issue the
+// offered gut batch number.
+// Round after round exactly one stores and the other is told the database changed: the loser of the commit's
+// conflict is decided again from its start.
+#include "core/database.h"
+#include "core/sql.h"
+#include "gut/gut_data.h"
+#include "production/deliveries.h"
+#include "support/own_cluster.h"
+#include "support/production_rows.h"
+#include "support/test_database.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kRounds = 12;
+
+// A workstation on one node: for every round, waits for the start, runs the step on its own connection and
+// keeps what the step said.
+class NodeStation : public QThread
+{
+public:
+    using Step = std::function<QString(int round, QSqlDatabase db)>;
+    NodeStation(ConnectionParams params, int node, Step step) : m_params(std::move(params)), m_node(node), m_step(step)
+    {}
+    QSemaphore go, done;
+    QStringList said;
+
+protected:
+    void run() override
+    {
+        const QString name = QStringLiteral("node%1").arg(m_node);
+        {
+            QSqlDatabase db = Database::openNamed(m_params, name);
+            // Reads wait until this node has applied what the others committed, as after a moment's pause.
+            Sql(QStringLiteral("SET SESSION wsrep_sync_wait = 1"), db).exec();
+            for (int round = 0; round < kRounds; ++round) {
+                go.acquire();
+                try {
+                    said << m_step(round, db);
+                } catch (const AppError &e) {
+                    said << QStringLiteral("error: ") + e.text();
+                }
+                done.release();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+private:
+    ConnectionParams m_params;
+    int m_node;
+    Step m_step;
+};
+
+} // namespace
+
+class TestClusterRaces : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<OwnCluster> cluster;
+    ConnectionParams params[3];
+
+    // Runs the step on nodes 1 and 2 at once, kRounds times; what each node said, round by round.
+    std::pair<QStringList, QStringList> race(const NodeStation::Step &step)
+    {
+        NodeStation one(params[0], 1, step), two(params[1], 2, step);
+        one.start();
+        two.start();
+        for (int round = 0; round < kRounds; ++round) {
+            one.go.release();
+            two.go.release();
+            one.done.acquire();
+            two.done.acquire();
+        }
+        one.wait();
+        two.wait();
+        return {one.said, two.said};
+    }
+
+    static void expectOneWinnerEachRound(const std::pair<QStringList, QStringList> &said, const QString &won,
+                                         const QString &lost)
+    {
+        for (int round = 0; round < kRounds; ++round) {
+            const QStringList both{said.first.at(round), said.second.at(round)};
+            QVERIFY2(both.count(won) == 1 && both.count(lost) == 1,
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(both.join(QStringLiteral(" / ")))));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!OwnCluster::available())
+            QSKIP("Galera (galera-4) is not installed");
+        cluster = std::make_unique<OwnCluster>();
+        const ConnectionParams first = TestDatabase::create(cluster->admin(1), QStringLiteral("cluster_races"));
+        // The checks read on node 1 what node 2 committed.
+        TestDatabase::exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        for (int node = 0; node < 3; ++node) {
+            params[node] = cluster->admin(node + 1);
+            params[node].database = first.database;
+        }
+    }
+
+    void handoverOnTheSameSum()
+    {
+        for (int round = 0; round < kRounds; ++round)
+            ProductionRows::addDelivery(ProductionRows::Delivery(QStringLiteral("RACE-%1").arg(round)).count(20));
+        const auto said = race([](int round, QSqlDatabase db) {
+            Deliveries::Batch b;
+            b.datum = QStringLiteral("2026-03-02");
+            b.sorszIntra = QStringLiteral("RACE-%1").arg(round);
+            b.animals = QStringLiteral("5");
+            b.sorszam = QStringLiteral("1 - 5");
+            const Deliveries::Handover h = Deliveries::recordBatch(b, QStringLiteral("20"), QString(), db);
+            return h.outcome == Deliveries::Handover::Outcome::Recorded  ? QStringLiteral("recorded")
+                   : h.outcome == Deliveries::Handover::Outcome::Changed ? QStringLiteral("changed")
+                                                                         : QStringLiteral("gone");
+        });
+        expectOneWinnerEachRound(said, QStringLiteral("recorded"), QStringLiteral("changed"));
+        QCOMPARE(
+            TestDatabase::rows(QStringLiteral("SELECT COUNT(*), SUM(db) FROM vagas WHERE sorsz_intra LIKE 'RACE-%'")),
+            QStringList{QStringLiteral("%1|%2").arg(kRounds).arg(kRounds * 5)});
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT COUNT(*) FROM beszallitasok WHERE sorsz_intra LIKE 'RACE-%' "
+                                                   "AND levagott = 'Y'")),
+                 QStringList{QStringLiteral("0")});
+    }
+
+    void gutNumberOffered()
+    {
+        const auto said = race([](int round, QSqlDatabase db) {
+            const QString offered = GutData::counter(db);
+            GutData::NewBatch b;
+            b.sorszam = offered;
+            b.kdatum = QStringLiteral("2026-03-02");
+            b.keszito = QStringLiteral("round %1").arg(round);
+            return GutData::issue(b, true, offered, db).issued ? QStringLiteral("issued") : QStringLiteral("stale");
+        });
+        for (const QString &text : said.first + said.second)
+            QVERIFY2(text == QLatin1String("issued") || text == QLatin1String("stale"), qPrintable(text));
+        QCOMPARE(
+            TestDatabase::rows(QStringLiteral("SELECT COUNT(*) FROM (SELECT sorszam FROM belsorsz GROUP BY sorszam "
+                                              "HAVING COUNT(*) > 1) d")),
+            QStringList{QStringLiteral("0")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClusterRaces)
+#include "tst_cluster_races.moc"
