@@ -232,12 +232,13 @@ Sql shippedBetween(const QString &from, const QString &to, QSqlDatabase db)
                {{QStringLiteral("pkezd"), from}, {QStringLiteral("pveg"), to}}, db);
 }
 
-Sql shippedBetweenTo(const QString &from, const QString &to, const QString &cimzett)
+Sql shippedBetweenTo(const QString &from, const QString &to, const QString &cimzett, QSqlDatabase db)
 {
     return run(QStringLiteral("Select sorszam,kdatum,tartalom,tarolo,lezarva,fogyaszthato,cimzett, kidatum, keszito, "
                               "db, db * 9.5 AS meter FROM belsorsz WHERE kidatum BETWEEN :pkezd AND :pveg AND "
                               "cimzett=:pcimzett ORDER BY ID DESC"),
-               {{QStringLiteral("pkezd"), from}, {QStringLiteral("pveg"), to}, {QStringLiteral("pcimzett"), cimzett}});
+               {{QStringLiteral("pkezd"), from}, {QStringLiteral("pveg"), to}, {QStringLiteral("pcimzett"), cimzett}},
+               db);
 }
 
 // A pure aggregate, so it also runs where the server's sql_mode has ONLY_FULL_GROUP_BY.

@@ -80,7 +80,7 @@ Sql closedOfContent(const QString &tartalom);
 
 Sql shippedTo(const QString &cimzett, QSqlDatabase db = QSqlDatabase());
 Sql shippedBetween(const QString &from, const QString &to, QSqlDatabase db = QSqlDatabase());
-Sql shippedBetweenTo(const QString &from, const QString &to, const QString &cimzett);
+Sql shippedBetweenTo(const QString &from, const QString &to, const QString &cimzett, QSqlDatabase db = QSqlDatabase());
 
 struct Summary
 {

@@ -134,6 +134,7 @@ void TForm55::buildLayout()
 
 void TForm55::connectHandlers()
 {
+    guardedConnect(DBGrid1, &DataGrid::loaded, this, &TForm55::showPlainMeters);
     connectClicks(this, {{BitBtn1, &TForm55::BitBtn1Click},
                          {BitBtn2, &TForm55::BitBtn2Click},
                          {BitBtn3, &TForm55::BitBtn3Click},
@@ -198,13 +199,8 @@ void TForm55::BitBtn5Click()
     const QString from = TextValues::dbDate(DateTimePicker3->date());
     const QString to = TextValues::dbDate(DateTimePicker4->date());
     const QString buyer = DBLookupComboBox2->currentText();
-    Sql rows = GutData::shippedBetweenTo(from, to, buyer);
-    DBGrid1->load(rows);
-    TextTableModel *model = DBGrid1->rows();
-    const int meter = model->columnIndex(QStringLiteral("meter"));
-    for (int row = 0; row < model->rowCount(); ++row)
-        model->setText(row, meter, GutData::plainNumber(model->value(row, meter)));
-    DBGrid1->fitColumns();
+    DBGrid1->loadInBackground(
+        [from, to, buyer](QSqlDatabase db) { return GutData::shippedBetweenTo(from, to, buyer, db); });
     variables()[QStringLiteral("bdatum")] = from;
     variables()[QStringLiteral("bdatum1")] = to;
     variables()[QStringLiteral("bvevo")] = buyer;
@@ -212,6 +208,17 @@ void TForm55::BitBtn5Click()
     variables()[QStringLiteral("min")] = summary.min;
     variables()[QStringLiteral("max")] = summary.max;
     variables()[QStringLiteral("ossz")] = summary.total;
+}
+
+// The metres of a list that has them, as plain numbers, once every row is read (a print waits for it).
+void TForm55::showPlainMeters()
+{
+    TextTableModel *model = DBGrid1->rows();
+    const int meter = model->columnIndex(QStringLiteral("meter"));
+    if (meter < 0)
+        return;
+    for (int row = 0; row < model->rowCount(); ++row)
+        model->setText(row, meter, GutData::plainNumber(model->value(row, meter)));
 }
 
 // A list still being read is printed once it is whole.

@@ -41,6 +41,7 @@ private:
     void FormCreate() override;
     void showPrintButtons(std::initializer_list<QPushButton *> shown);
     void print(const QString &templateName);
+    void showPlainMeters();
     bool buyerChosen(const QComboBox *box);
 
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;

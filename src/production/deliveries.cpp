@@ -76,9 +76,10 @@ bool lockDelivery(const QString &sorszIntra, QSqlDatabase db)
 // again. On one server the rows are already held, and the two statements change nothing.
 void claimDelivery(const QString &sorszIntra, QSqlDatabase db)
 {
+    // "Y" and "N" swap exactly (compared as bytes, so "y" is no "Y"); any other value stays as it is.
     for (int turn = 0; turn < 2; ++turn)
-        Sql(QStringLiteral(
-                "UPDATE beszallitasok SET levagott = IF(levagott = 'Y', 'N', 'Y') WHERE sorsz_intra= :psorszi"),
+        Sql(QStringLiteral("UPDATE beszallitasok SET levagott = CASE WHEN levagott = BINARY 'Y' THEN 'N' "
+                           "WHEN levagott = BINARY 'N' THEN 'Y' ELSE levagott END WHERE sorsz_intra= :psorszi"),
             db)
             .bind(QStringLiteral("psorszi"), sorszIntra)
             .exec();

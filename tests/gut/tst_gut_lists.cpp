@@ -173,6 +173,7 @@ private slots:
         if (!sqlMode.isEmpty())
             TestDatabase::exec(QStringLiteral("SET SESSION sql_mode = '%1'").arg(sqlMode));
         betweenTo(QDate(2021, 3, 1), QDate(2021, 4, 1), QStringLiteral("Casings GmbH"));
+        QVERIFY(w<DataGrid>("DBGrid1")->waitUntilLoaded());
         QCOMPARE(GridClicks::column(w<DataGrid>("DBGrid1"), QStringLiteral("meter")),
                  (QStringList{"116.85", "285", "190", "95"}));
         QCOMPARE(summary(), (QStringList{"2021-02-10", "2021-02-26", "72.3"}));
