@@ -29,11 +29,12 @@ QString detailOf(const QSqlError &error)
     return detail;
 }
 
+const QString kChangeRefused =
+    QStringLiteral("Az adatbázis nem fogadta el a módosítást, semmi sem került mentésre ebből a lépésből.");
+
 AppError failure(const QString &statement, const QSqlError &error)
 {
-    return AppError(isRead(statement) ? QStringLiteral("Az adatok lekérdezése nem sikerült.")
-                                      : QStringLiteral("Az adatbázis nem fogadta el a módosítást, semmi sem került "
-                                                       "mentésre ebből a lépésből."),
+    return AppError(isRead(statement) ? QStringLiteral("Az adatok lekérdezése nem sikerült.") : kChangeRefused,
                     detailOf(error), error.nativeErrorCode());
 }
 
@@ -121,6 +122,8 @@ Sql &Sql::exec()
         } else {
             prepared = m_query.prepare(m_statement);
             if (prepared) {
+                if (transaction)
+                    transaction->confirmOpenOnServer();
                 for (const auto &[name, value] : m_bindings)
                     m_query.bindValue(name, value.isNull() ? QString(QLatin1String("")) : value);
                 if (m_query.exec())
@@ -262,9 +265,31 @@ void Transaction::lost(const QString &detail)
     throw lostInTransaction(detail);
 }
 
+// A Galera node rolls back a transaction whose rows another node's committed change needs, at any moment,
+// and the server does not always tell the next statement (one arriving while a statement was being prepared,
+// say). The statements after it would then run on their own, each stored at once, and the COMMIT would store
+// nothing and succeed. So before every statement of a transaction and before its COMMIT the server is asked
+// whether the transaction still stands; one that is gone is a conflict lost, and the whole transaction is
+// tried again from its start (ConflictRetry).
+void Transaction::confirmOpenOnServer()
+{
+    QSqlQuery q(m_db);
+    if (q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next()) {
+        if (q.value(0).toInt() == 1)
+            return;
+        throw AppError(kChangeRefused, QStringLiteral("The server rolled the transaction back (1213)"),
+                       QStringLiteral("1213"));
+    }
+    const QSqlError error = q.lastError();
+    if (Database::isConnectionLost(error))
+        lost(detailOf(error));
+    throw AppError(kChangeRefused, detailOf(error), error.nativeErrorCode());
+}
+
 void Transaction::commit()
 {
     checkAlive();
+    confirmOpenOnServer();
     if (!m_db.commit()) {
         const QSqlError error = m_db.lastError();
         if (!Database::isConnectionLost(error))

@@ -74,6 +74,8 @@ private:
     friend class Sql;
     // Throws when the connection was lost earlier in the transaction.
     void checkAlive() const;
+    // Throws, as a lost conflict, when the server no longer holds the transaction.
+    void confirmOpenOnServer();
     // The connection was lost at a statement of the transaction: throws.
     [[noreturn]] void lost(const QString &detail);
 

@@ -135,6 +135,43 @@ private slots:
                  QStringList{QStringLiteral("0")});
     }
 
+    // Node 2 changes a row that a transaction on node 1 has written, while that transaction holds a statement's
+    // answer: node 1 rolls the transaction back to apply the change. Whatever the program sends next must be
+    // told so, never run on its own as if nothing happened, and the commit never says stored.
+    void rolledBackByTheClusterBetweenStatements()
+    {
+        ProductionRows::addDelivery(ProductionRows::Delivery(QStringLiteral("ABORTED")).count(20));
+        const QString row = QStringLiteral(" FROM beszallitasok WHERE sorsz_intra = 'ABORTED'");
+        const QString where = QStringLiteral(" WHERE sorsz_intra = 'ABORTED'");
+        QString said;
+        {
+            QSqlDatabase one = Database::openNamed(params[0], QStringLiteral("aborted1"));
+            QSqlDatabase two = Database::openNamed(params[1], QStringLiteral("aborted2"));
+            try {
+                Transaction transaction(one);
+                Sql(QStringLiteral("UPDATE beszallitasok SET kg = '1'") + where, one).exec();
+                {
+                    Sql read(QStringLiteral("SELECT kg") + row, one);
+                    read.exec();
+                    Sql(QStringLiteral("UPDATE beszallitasok SET kg = '2'") + where, two).exec();
+                    // Read on node 1 once it has applied node 2's change, which first rolls the transaction back.
+                    QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT kg") + row),
+                             QStringList{QStringLiteral("2.00")});
+                }
+                Sql(QStringLiteral("UPDATE beszallitasok SET cim = 'Máshol'") + where, one).exec();
+                transaction.commit();
+                said = QStringLiteral("stored");
+            } catch (const AppError &e) {
+                said = e.code();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("aborted1"));
+        QSqlDatabase::removeDatabase(QStringLiteral("aborted2"));
+        QCOMPARE(said, QStringLiteral("1213"));
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT kg, cim = 'Máshol'") + row),
+                 QStringList{QStringLiteral("2.00|0")});
+    }
+
     void gutNumberOffered()
     {
         const auto said = race([](int round, QSqlDatabase db) {

@@ -19,6 +19,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using ProductionRows::addDelivery;
 using ProductionRows::Delivery;
 
@@ -88,6 +90,30 @@ private slots:
         }
         QCOMPARE(count(QStringLiteral("vagas")), 0);
         QCOMPARE(count(QStringLiteral("temp_kiir")), 0);
+    }
+
+    // A cluster node may roll a transaction back between two statements (another node changed its rows) and the
+    // server does not always say so at the next statement. Here the transaction ends on the server behind the
+    // program's back: neither a later statement nor the commit may run as if it stood, and the step is told the
+    // database refused it, as a conflict that is tried again from its start.
+    void transactionEndedOnTheServerStoresNothingAfter()
+    {
+        const QList<std::function<void()>> afterTheEnd{[] { insertBatchRow(QStringLiteral("ENDED")); }, [] {}};
+        for (const auto &after : afterTheEnd) {
+            QString code;
+            try {
+                Transaction transaction;
+                insertBatchRow(QStringLiteral("ENDED"));
+                Sql(QStringLiteral("ROLLBACK")).exec();
+                after();
+                transaction.commit();
+            } catch (const AppError &e) {
+                code = e.code();
+            }
+            QCOMPARE(code, QStringLiteral("1213"));
+            QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas WHERE sorsz_intra = 'ENDED'")),
+                     QStringLiteral("0"));
+        }
     }
 
     void importCutMidwayStoresNothing()
