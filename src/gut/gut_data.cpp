@@ -172,15 +172,19 @@ Sql closedContents()
 
 Sql buyers() { return run(QStringLiteral("SELECT vneve FROM bvevo ORDER BY vneve ASC")); }
 
-// The state is checked under a lock and the rows written in the same transaction, so a batch closed or
-// shipped at another workstation meanwhile is never closed over.
-bool close(const QString &sorszam, const QString &lezarva, const QString &fogyaszthato, const QString &quantity,
-           bool closingAgain)
+namespace {
+
+// One attempt at a closing, in a transaction of its own. The state is checked under a lock and the rows
+// written in the same transaction, so a batch closed or shipped at another workstation meanwhile is never
+// closed over.
+bool closeOnce(const QString &sorszam, const QString &lezarva, const QString &fogyaszthato, const QString &quantity,
+               bool closingAgain, QSqlDatabase db)
 {
-    Transaction transaction;
-    Sql check = run(QStringLiteral("SELECT COUNT(*) FROM belsorsz WHERE sorszam = :psorszam AND (lezarva = '' OR "
-                                   "(:pujra = 'I' AND kidatum = '')) FOR UPDATE"),
-                    {{kSorszam, sorszam}, {QStringLiteral("pujra"), closingAgain ? QStringLiteral("I") : QString()}});
+    Transaction transaction(db);
+    Sql check =
+        run(QStringLiteral("SELECT COUNT(*) FROM belsorsz WHERE sorszam = :psorszam AND (lezarva = '' OR "
+                           "(:pujra = 'I' AND kidatum = '')) FOR UPDATE"),
+            {{kSorszam, sorszam}, {QStringLiteral("pujra"), closingAgain ? QStringLiteral("I") : QString()}}, db);
     if (!check.next() || check.text(0).toLongLong() == 0)
         return false;
     run(QStringLiteral("UPDATE belsorsz SET lezarva = :plezarva, fogyaszthato = :pfogyaszthato, db = :pdb  WHERE "
@@ -188,9 +192,20 @@ bool close(const QString &sorszam, const QString &lezarva, const QString &fogyas
         {{QStringLiteral("plezarva"), lezarva},
          {QStringLiteral("pfogyaszthato"), fogyaszthato},
          {QStringLiteral("pdb"), quantity},
-         {kSorszam, sorszam}});
+         {kSorszam, sorszam}},
+        db);
     transaction.commit();
     return true;
+}
+
+} // namespace
+
+// Two closings of one batch on two cluster nodes both write its rows, so the later loses at commit and is
+// decided again: it finds the batch closed.
+bool close(const QString &sorszam, const QString &lezarva, const QString &fogyaszthato, const QString &quantity,
+           bool closingAgain, QSqlDatabase db)
+{
+    return ConflictRetry::run([&] { return closeOnce(sorszam, lezarva, fogyaszthato, quantity, closingAgain, db); });
 }
 
 // The session's limit of GROUP_CONCAT (1024 bytes by default) would cut a long list of days.

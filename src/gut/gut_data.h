@@ -68,7 +68,7 @@ Sql buyers();                 // vneve, ascending
 // Closes every row of the number while it is open, or (again) while it is closed and not shipped when
 // closingAgain is set; false when the batch is in neither state and nothing was written.
 bool close(const QString &sorszam, const QString &lezarva, const QString &fogyaszthato, const QString &quantity,
-           bool closingAgain);
+           bool closingAgain, QSqlDatabase db = QSqlDatabase());
 // The days recorded for a batch joined by ", ", in no given order; "" when none.
 QString joinedDays(const QString &sorszam);
 // Marks every row of the number shipped while it is closed and not shipped; false when not.

@@ -189,6 +189,21 @@ private slots:
                                               "HAVING COUNT(*) > 1) d")),
             QStringList{QStringLiteral("0")});
     }
+
+    void gutBatchClosedTwice()
+    {
+        for (int round = 0; round < kRounds; ++round)
+            TestDatabase::exec(QStringLiteral("INSERT INTO belsorsz (sorszam, kdatum) VALUES ('%1/26', '2026-03-02')")
+                                   .arg(900 + round));
+        const auto said = race([](int round, QSqlDatabase db) {
+            return GutData::close(QStringLiteral("%1/26").arg(900 + round), QStringLiteral("2026-03-03"),
+                                  QStringLiteral("2026-04-03"), QStringLiteral("%1").arg(db.connectionName()), false,
+                                  db)
+                       ? QStringLiteral("closed")
+                       : QStringLiteral("already");
+        });
+        expectOneWinnerEachRound(said, QStringLiteral("closed"), QStringLiteral("already"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestClusterRaces)
