@@ -37,18 +37,30 @@ void Workstation::step()
 {
     // A day's mix: handovers most, new deliveries enough to keep them going, the rest now and then.
     const int roll = between(1, 100);
-    if (roll <= 22)
+    if (roll <= 18)
         recordDelivery();
-    else if (roll <= 62)
+    else if (roll <= 50)
         handOver();
-    else if (roll <= 77)
+    else if (roll <= 62)
         listForSlaughter();
-    else if (roll <= 82)
+    else if (roll <= 66)
         importRegister();
-    else if (roll <= 92)
+    else if (roll <= 74)
         recordWeight();
-    else
+    else if (roll <= 79)
         issueGutBatch();
+    else if (roll <= 84)
+        recordGutDay();
+    else if (roll <= 87)
+        closeGutBatch();
+    else if (roll <= 91)
+        reportFault();
+    else if (roll <= 94)
+        completeFault();
+    else if (roll <= 97)
+        logAction();
+    else
+        sendMessage();
 }
 
 void Workstation::recordDelivery()
@@ -245,7 +257,7 @@ void Workstation::issueGutBatch()
     GutData::NewBatch b;
     b.sorszam = offered;
     b.kdatum = today();
-    b.tartalom = QStringLiteral("gyomor");
+    b.tartalom = kGutContent;
     b.tarolo = QStringLiteral("hordó");
     b.keszito = token(seq);
     b.gyarto = QStringLiteral("Veltamar Kft.");

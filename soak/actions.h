@@ -26,6 +26,12 @@ private:
     void importRegister();   // the supplier register's "Feltölt" of a whole file
     void recordWeight();     // the shipment weights form's "Rögzít" and its read-back
     void issueGutBatch();    // the gut batch-number form's "Rögzít" with the offered number kept
+    void recordGutDay();     // the gut daily recording form's "Rögzít" of a day against an open batch
+    void closeGutBatch();    // the gut closing form's "Lezár": the batch closed, then its label's days read
+    void reportFault();      // the fault entry form's "Rögzít"
+    void completeFault();    // the fault completion form's "Rögzít" of an open fault
+    void logAction();        // a line added to a fault's action log and saved
+    void sendMessage();      // the messenger's "Küld"
 
     // A pending delivery of the soak (any workstation's), with its count and what is handed over; false
     // when there is none.
@@ -34,8 +40,17 @@ private:
         QString sorszIntra, kod, tenyeszet, cim, db, bdatum, bervagas;
     };
     bool choosePending(Pending *chosen);
+    // One of the oldest few open gut batches of the soak, or "" when there is none.
+    QString chooseOpenGutBatch();
+    // The ID of one of the oldest few open faults of the soak, or "" when there is none.
+    QString chooseOpenFault();
+    // One of the oldest few of a list the forms show newest first, so that workstations meet on it.
+    QString oneOfOldest(const QStringList &newestFirst);
     QString token(qint64 seq) const;
     int between(int low, int high) { return int(m_random.bounded(low, high + 1)); }
+
+    static const QString kGutContent; // the content of the soak's gut batches, told from the demo data's
+    static const QString kFaultMark;  // what the soak's fault reports and log lines begin with
 
     QString m_name;
     Journal &m_journal;

@@ -9,9 +9,8 @@ import collections
 import glob
 import os
 
-Step = collections.namedtuple("Step", "station seq action key value outcome ms kind detail")
-STORED = "ok"
-NOT_STORED = ("refused", "failed")
+import check_plant
+from judging import NOT_STORED, STORED, Step, judge, token
 
 
 def read_journals(folder):
@@ -44,20 +43,6 @@ class Verdict:
 
     def figure(self, name, figure):
         self.lines.append("%-58s %10s" % (name, figure))
-
-
-def token(step):
-    return "%s/%d" % (step.station, step.seq)
-
-
-def judge(stored, step, tally):
-    """stored: whether the database holds what the step wrote. Counts lost and phantom steps."""
-    if step.outcome == STORED and not stored:
-        tally["lost"].append(step)
-    elif step.outcome in NOT_STORED and stored:
-        tally["phantom"].append(step)
-    elif step.outcome == "unsure":
-        tally["unsure stored" if stored else "unsure absent"].append(step)
 
 
 def serial_range(text):
@@ -116,12 +101,17 @@ def check(steps, db, verdict):
             refused = [s for s in history if s.value == stored and s.outcome in NOT_STORED]
             tally["phantom" if refused else "lost"].append(refused[0] if refused else history[last_ok])
 
+    plant = check_plant.check(writes, db, tally)
+
     told_stored = sum(1 for s in writes if s.outcome == STORED)
     told_not = sum(1 for s in writes if s.outcome in NOT_STORED)
     verdict.figure("steps (told stored / told not stored)",
                    "%d (%d / %d)" % (len(writes), told_stored, told_not))
     verdict.invariant("lost (told stored, not in the database)", len(tally["lost"]), not tally["lost"])
     verdict.invariant("phantom (told not stored, in the database)", len(tally["phantom"]), not tally["phantom"])
+    for kind in ("lost", "phantom"):
+        for s in tally[kind][:20]:
+            verdict.figure("  %s: %s %s %s %s" % (kind, s.station, s.seq, s.action, s.key), s.value)
     verdict.figure("told 'may or may not be stored': stored / absent",
                    "%d / %d" % (len(tally["unsure stored"]), len(tally["unsure absent"])))
 
@@ -174,6 +164,8 @@ def check(steps, db, verdict):
     partial += [k for k in imported if k not in sizes]
     verdict.invariant("register imports partly stored",
                       "%d/%d" % (len(partial), len(sizes)), not partial)
+    for name, figure, held in plant:
+        verdict.invariant(name, figure, held)
     return tally
 
 
@@ -184,6 +176,8 @@ def figures(steps, seconds, verdict):
     verdict.figure("steps by kind", ", ".join("%s %d" % kv for kv in sorted(by_action.items())))
     errors = collections.Counter(s.kind for s in steps if s.outcome in ("failed", "unsure"))
     verdict.figure("errors by kind", ", ".join("%s %d" % kv for kv in sorted(errors.items())) or "0")
+    for text in sorted({s.detail for s in steps if s.kind == "other"})[:5]:
+        verdict.figure("  other: " + text[:100], "")
     refusals = collections.Counter(s.detail.split()[0] for s in steps if s.outcome == "refused")
     verdict.figure("refused (another workstation came first)", ", ".join("%s %d" % kv for kv in
                                                                        sorted(refusals.items())) or "0")

@@ -16,11 +16,12 @@ import check
 import servers
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-# The statements a cut falls on: inside the handover, the gut issue and the import, at their commits, and the
-# changes sent alone.
+# The statements a cut falls on: inside the handover, the gut issue and closing, the import, the fault's
+# completion and log, at their commits, and the changes sent alone.
 CUT_AT = ["INSERT INTO vagas", "UPDATE beszallitasok SET levagott", "COMMIT", "INSERT INTO belsorsz",
           "UPDATE belsor SET", "INSERT INTO sajatvagas", "INSERT INTO bervagas", "INSERT INTO temp_kiir",
-          "UPDATE beszallitasok SET kg", "INSERT INTO beszallitasok", "FOR UPDATE"]
+          "UPDATE beszallitasok SET kg", "INSERT INTO beszallitasok", "FOR UPDATE", "INSERT INTO beltetel",
+          "UPDATE belsorsz SET lezarva", "INSERT INTO karbantartas", "UPDATE karbantartas SET", "INSERT INTO chatdb"]
 
 
 def say(text):

@@ -88,7 +88,8 @@ def kill_sessions(sql, most):
 
 def rows_of(sql, statement):
     out = sql(["-N", "-B", "vezerlopult", "-e", statement]).decode("utf-8")
-    return [line.split("\t") for line in out.splitlines()]
+    # The client writes a line feed inside a value as a backslash and "n", but a carriage return as it is.
+    return [line.split("\t") for line in out.split("\n") if line]
 
 
 class Cluster:
