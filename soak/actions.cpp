@@ -125,7 +125,7 @@ void Workstation::handOver()
             return recordDelivery();
         seen = Deliveries::handedOverCount(p.sorszIntra);
     } catch (const AppError &e) {
-        return m_journal.threw(m_journal.begin(QStringLiteral("read"), QString(), QString()), e);
+        return m_journal.readFailed(e);
     }
     const qint64 remaining = number(p.db) - number(seen);
     if (remaining <= 0) {
@@ -174,7 +174,7 @@ void Workstation::listForSlaughter()
             return;
         handed = Deliveries::handedOverCount(p.sorszIntra);
     } catch (const AppError &e) {
-        return m_journal.threw(m_journal.begin(QStringLiteral("read"), QString(), QString()), e);
+        return m_journal.readFailed(e);
     }
     const qint64 remaining = number(p.db) - number(handed);
     if (remaining <= 0)
@@ -194,7 +194,7 @@ void Workstation::listForSlaughter()
         while (list.next()) {
         }
     } catch (const AppError &e) {
-        m_journal.threw(m_journal.begin(QStringLiteral("read"), QString(), QString()), e);
+        m_journal.readFailed(e);
     }
 }
 
@@ -240,7 +240,7 @@ void Workstation::recordWeight()
     try {
         ShipmentWeightsData::weight(id);
     } catch (const AppError &e) {
-        m_journal.threw(m_journal.begin(QStringLiteral("read"), QString(), QString()), e);
+        m_journal.readFailed(e);
     }
 }
 
@@ -251,7 +251,7 @@ void Workstation::issueGutBatch()
     try {
         offered = GutData::counter();
     } catch (const AppError &e) {
-        return m_journal.threw(m_journal.begin(QStringLiteral("read"), QString(), QString()), e);
+        return m_journal.readFailed(e);
     }
     const qint64 seq = m_journal.begin(QStringLiteral("gut"), offered, QString());
     GutData::NewBatch b;

@@ -44,6 +44,8 @@ private:
     QString chooseOpenGutBatch();
     // The ID of one of the oldest few open faults of the soak, or "" when there is none.
     QString chooseOpenFault();
+    // Runs a chooser; false (the failed read journaled) when it could not read.
+    bool chose(QString (Workstation::*choose)(), QString *chosen);
     // One of the oldest few of a list the forms show newest first, so that workstations meet on it.
     QString oneOfOldest(const QStringList &newestFirst);
     QString token(qint64 seq) const;

@@ -65,6 +65,8 @@ qint64 Journal::begin(const QString &action, const QString &key, const QString &
 
 void Journal::ok(qint64 seq, const QString &detail) { end(seq, QStringLiteral("ok"), QString(), detail); }
 
+void Journal::readFailed(const AppError &error) { threw(begin(QStringLiteral("read"), QString(), QString()), error); }
+
 void Journal::refused(qint64 seq, const QString &detail) { end(seq, QStringLiteral("refused"), QString(), detail); }
 
 void Journal::threw(qint64 seq, const AppError &error)

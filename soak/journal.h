@@ -22,6 +22,8 @@ public:
     void refused(qint64 seq, const QString &detail);
     // The program threw: a failure or, when the answer was lost, "may or may not be saved".
     void threw(qint64 seq, const AppError &error);
+    // A read the step needed failed (the step ends there, nothing written).
+    void readFailed(const AppError &error);
     // Whether the last step ended with a failure, which the user reads before going on.
     bool lastThrew() const { return m_lastThrew; }
 

@@ -29,6 +29,17 @@ QString Workstation::oneOfOldest(const QStringList &newestFirst)
     return newestFirst.at(newestFirst.size() - 1 - between(0, std::min(3, int(newestFirst.size()) - 1)));
 }
 
+bool Workstation::chose(QString (Workstation::*choose)(), QString *chosen)
+{
+    try {
+        *chosen = (this->*choose)();
+        return true;
+    } catch (const AppError &e) {
+        m_journal.readFailed(e);
+        return false;
+    }
+}
+
 QString Workstation::chooseOpenGutBatch()
 {
     QStringList open;
@@ -53,11 +64,8 @@ QString Workstation::chooseOpenFault()
 void Workstation::recordGutDay()
 {
     QString sorszam;
-    try {
-        sorszam = chooseOpenGutBatch();
-    } catch (const AppError &e) {
-        return m_journal.threw(m_journal.begin(QStringLiteral("read"), QString(), QString()), e);
-    }
+    if (!chose(&Workstation::chooseOpenGutBatch, &sorszam))
+        return;
     if (sorszam.isEmpty())
         return issueGutBatch();
     const QString day = dbDate(QDate::currentDate().addDays(-between(0, 20)));
@@ -77,11 +85,8 @@ void Workstation::recordGutDay()
 void Workstation::closeGutBatch()
 {
     QString sorszam;
-    try {
-        sorszam = chooseOpenGutBatch();
-    } catch (const AppError &e) {
-        return m_journal.threw(m_journal.begin(QStringLiteral("read"), QString(), QString()), e);
-    }
+    if (!chose(&Workstation::chooseOpenGutBatch, &sorszam))
+        return;
     if (sorszam.isEmpty())
         return issueGutBatch();
     const qint64 seq = m_journal.begin(QStringLiteral("gutclose"), sorszam, QString());
@@ -119,11 +124,8 @@ void Workstation::reportFault()
 void Workstation::completeFault()
 {
     QString id;
-    try {
-        id = chooseOpenFault();
-    } catch (const AppError &e) {
-        return m_journal.threw(m_journal.begin(QStringLiteral("read"), QString(), QString()), e);
-    }
+    if (!chose(&Workstation::chooseOpenFault, &id))
+        return;
     if (id.isEmpty())
         return reportFault();
     const qint64 seq = m_journal.begin(QStringLiteral("completion"), id, QString());
@@ -153,7 +155,7 @@ void Workstation::logAction()
             return reportFault();
         read = MaintenanceData::log(id);
     } catch (const AppError &e) {
-        return m_journal.threw(m_journal.begin(QStringLiteral("read"), QString(), QString()), e);
+        return m_journal.readFailed(e);
     }
     if (!read)
         return;
