@@ -31,7 +31,7 @@ def check_gut(writes, db, tally, held):
     closed_ok = collections.Counter(s.key for s in closes if s.outcome == STORED)
     for s in closes:
         row = batches.get(s.key)
-        judge(row is not None and row[1] != "" and row[2] == str(s.seq), s, tally)
+        judge(row is not None and row[1] != "" and row[2] == s.value, s, tally)
     twice = sum(1 for n in closed_ok.values() if n > 1)
     held.append(("gut batches told closed on two workstations", twice, twice == 0))
 
@@ -39,7 +39,7 @@ def check_gut(writes, db, tally, held):
     # from the label of a batch closed at the same moment.
     missing = 0
     for s in closes:
-        listed = s.detail.split(" ", 1)[1] if " " in s.detail else ""
+        listed = s.detail
         if s.outcome != STORED or listed == "?":
             continue
         on_label = collections.Counter(d for d in listed.split(", ") if d)

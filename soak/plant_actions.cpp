@@ -80,8 +80,8 @@ void Workstation::recordGutDay()
     }
 }
 
-// The quantity is the step's own number, so the stored one tells which step closed the batch. The label's days
-// are read after the close, as the form prints them; the journal keeps them.
+// The quantity is a number of nine digits drawn for the step, so the stored one tells which step closed the batch. The
+// label's days are read after the close, as the form prints them; the journal keeps them.
 void Workstation::closeGutBatch()
 {
     QString sorszam;
@@ -89,8 +89,8 @@ void Workstation::closeGutBatch()
         return;
     if (sorszam.isEmpty())
         return issueGutBatch();
-    const qint64 seq = m_journal.begin(QStringLiteral("gutclose"), sorszam, QString());
-    const QString quantity = QString::number(seq);
+    const QString quantity = QString::number(between(100000000, 999999999));
+    const qint64 seq = m_journal.begin(QStringLiteral("gutclose"), sorszam, quantity);
     try {
         if (!GutData::close(sorszam, dbDate(QDate::currentDate()), dbDate(QDate::currentDate().addDays(30)), quantity,
                             false))
@@ -104,7 +104,7 @@ void Workstation::closeGutBatch()
     } catch (const AppError &) {
         // The close stands; only its label's days stay unknown to the check.
     }
-    m_journal.ok(seq, QStringLiteral("%1 %2").arg(quantity, days));
+    m_journal.ok(seq, days);
 }
 
 void Workstation::reportFault()
