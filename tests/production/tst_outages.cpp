@@ -4,6 +4,7 @@
 // the server is unreachable and the next one after the restart works, on the shared connection and on the
 // list reader's; the first transaction after a restart succeeds; an open form recovers by itself.
 #include "core/app_error.h"
+#include "core/conflict_retry.h"
 #include "core/database.h"
 #include "core/sql.h"
 #include "production/daily_listing_form.h"
@@ -114,6 +115,24 @@ private slots:
             QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas WHERE sorsz_intra = 'ENDED'")),
                      QStringLiteral("0"));
         }
+    }
+
+    // Such a transaction runs again from its start: nothing of the attempt the server ended stays, and the next
+    // attempt stores all of it once.
+    void transactionEndedOnTheServerRunsAgainWhole()
+    {
+        int attempts = 0;
+        ConflictRetry::run([&] {
+            Transaction transaction;
+            insertBatchRow(QStringLiteral("AGAIN"));
+            if (++attempts == 1)
+                Sql(QStringLiteral("ROLLBACK")).exec();
+            insertBatchRow(QStringLiteral("AGAIN"));
+            transaction.commit();
+        });
+        QCOMPARE(attempts, 2);
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas WHERE sorsz_intra = 'AGAIN'")),
+                 QStringLiteral("2"));
     }
 
     void importCutMidwayStoresNothing()
