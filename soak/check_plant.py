@@ -18,6 +18,11 @@ def check_gut(writes, db, tally, held):
             told[(s.key, s.value)][s.outcome] += 1
     for pair, outcomes in told.items():
         stored, ok, unsure = days[pair], outcomes[STORED], outcomes["unsure"]
+        unsure_steps = [s for s in writes if s.action == "gutday" and (s.key, s.value) == pair
+                        and s.outcome == "unsure"]
+        kept = max(0, min(unsure, stored - ok))
+        tally["unsure stored"].extend(unsure_steps[:kept])
+        tally["unsure absent"].extend(unsure_steps[kept:])
         if stored < ok:
             tally["lost"].extend([s for s in writes if s.action == "gutday" and (s.key, s.value) == pair][:ok - stored])
         elif stored > ok + unsure:
