@@ -110,7 +110,7 @@ bool Workstation::choosePending(Pending *chosen)
     if (pending.isEmpty())
         return false;
     // The oldest few are what every workstation works on at once, as on the slaughter line.
-    *chosen = pending.at(pending.size() - 1 - between(0, std::min(3, int(pending.size()) - 1)));
+    *chosen = pending.at(oneOfOldest(pending.size()));
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
+
 class Workstation
 {
 public:
@@ -46,8 +48,9 @@ private:
     QString chooseOpenFault();
     // Runs a chooser; false (the failed read journaled) when it could not read.
     bool chose(QString (Workstation::*choose)(), QString *chosen);
-    // One of the oldest few of a list the forms show newest first, so that workstations meet on it.
-    QString oneOfOldest(const QStringList &newestFirst);
+    // The position of one of the oldest few of count rows the forms show newest first, so that workstations
+    // meet on them.
+    qsizetype oneOfOldest(qsizetype count) { return count - 1 - between(0, int(std::min<qsizetype>(3, count - 1))); }
     QString token(qint64 seq) const;
     int between(int low, int high) { return int(m_random.bounded(low, high + 1)); }
 

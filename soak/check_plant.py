@@ -12,22 +12,22 @@ def check_gut(writes, db, tally, held):
         "WHERE b.tartalom = 'SOAK-gyomor'"))
     # A day may be recorded against a batch more than once: the stored rows of a batch and day lie between the
     # steps told stored and those plus the unsure ones.
-    told = collections.defaultdict(lambda: collections.Counter())
+    told = collections.defaultdict(list)
     for s in writes:
         if s.action == "gutday":
-            told[(s.key, s.value)][s.outcome] += 1
-    for pair, outcomes in told.items():
-        stored, ok, unsure = days[pair], outcomes[STORED], outcomes["unsure"]
-        unsure_steps = [s for s in writes if s.action == "gutday" and (s.key, s.value) == pair
-                        and s.outcome == "unsure"]
-        kept = max(0, min(unsure, stored - ok))
-        tally["unsure stored"].extend(unsure_steps[:kept])
-        tally["unsure absent"].extend(unsure_steps[kept:])
-        if stored < ok:
-            tally["lost"].extend([s for s in writes if s.action == "gutday" and (s.key, s.value) == pair][:ok - stored])
-        elif stored > ok + unsure:
-            tally["phantom"].extend([s for s in writes if s.action == "gutday" and (s.key, s.value) == pair
-                                     and s.outcome in NOT_STORED][:stored - ok - unsure])
+            told[(s.key, s.value)].append(s)
+    for pair, steps in told.items():
+        ok = [s for s in steps if s.outcome == STORED]
+        unsure = [s for s in steps if s.outcome == "unsure"]
+        stored = days[pair]
+        kept = max(0, min(len(unsure), stored - len(ok)))
+        tally["unsure stored"].extend(unsure[:kept])
+        tally["unsure absent"].extend(unsure[kept:])
+        if stored < len(ok):
+            tally["lost"].extend(ok[:len(ok) - stored])
+        elif stored > len(ok) + len(unsure):
+            refused = [s for s in steps if s.outcome in NOT_STORED]
+            tally["phantom"].extend(refused[:stored - len(ok) - len(unsure)])
     for pair in set(days) - set(told):
         tally["phantom"].append(Step("?", 0, "gutday", pair[0], pair[1], "none", 0, "", ""))
 

@@ -22,13 +22,6 @@ const QStringList kStations{QStringLiteral("1"), QStringLiteral("2B"), QStringLi
 const QString Workstation::kGutContent = QStringLiteral("SOAK-gyomor");
 const QString Workstation::kFaultMark = QStringLiteral("SOAK ");
 
-QString Workstation::oneOfOldest(const QStringList &newestFirst)
-{
-    if (newestFirst.isEmpty())
-        return {};
-    return newestFirst.at(newestFirst.size() - 1 - between(0, std::min(3, int(newestFirst.size()) - 1)));
-}
-
 bool Workstation::chose(QString (Workstation::*choose)(), QString *chosen)
 {
     try {
@@ -47,7 +40,7 @@ QString Workstation::chooseOpenGutBatch()
     while (q.next())
         if (q.text(QStringLiteral("tartalom")) == kGutContent)
             open << q.text(QStringLiteral("sorszam"));
-    return oneOfOldest(open);
+    return open.isEmpty() ? QString() : open.at(oneOfOldest(open.size()));
 }
 
 QString Workstation::chooseOpenFault()
@@ -57,7 +50,7 @@ QString Workstation::chooseOpenFault()
     while (q.next())
         if (q.text(QStringLiteral("hiba")).startsWith(kFaultMark))
             open << q.text(QStringLiteral("ID"));
-    return oneOfOldest(open);
+    return open.isEmpty() ? QString() : open.at(oneOfOldest(open.size()));
 }
 
 // A slaughter day of the last few weeks against a batch that may be closed by another workstation meanwhile.
