@@ -197,7 +197,7 @@ void TForm21::BitBtn7Click()
     QByteArray typed = Edit2->text().toUtf8();
     const bool same = DBLookupComboBox1->currentText() == m_user && Passwords::matches(m_password, typed);
     if (same && !Passwords::isHash(m_password) && !m_user.isEmpty() && Passwords::upgradeClearText())
-        Guard::run(this, [&] { upgradeToHash(typed); });
+        Guard::run(this, [&] { Passwords::replaceClearText(m_user, m_password, typed); });
     Passwords::wipe(typed);
     if (!same) {
         MessageBox::show(this, QStringLiteral("Hibás  jelszó!"));
@@ -212,17 +212,6 @@ void TForm21::BitBtn7Click()
     hide();
     if (Form1)
         Form1->logIn(m_level, DBLookupComboBox1->currentText());
-}
-
-// A row that still holds its password in clear text gets the hash in its place.
-void TForm21::upgradeToHash(const QByteArray &typed)
-{
-    const QString hashed = Passwords::hash(typed);
-    Sql(QStringLiteral("UPDATE login SET password = :phash WHERE user = :puser AND password = :pold"))
-        .bind(QStringLiteral("phash"), hashed)
-        .bind(QStringLiteral("puser"), m_user)
-        .bind(QStringLiteral("pold"), m_password)
-        .exec();
 }
 
 bool TForm21::eventFilter(QObject *watched, QEvent *event)

@@ -38,7 +38,6 @@ private:
     void DBLookupComboBox1Change();
     void showPhoto(const QString &user);
     void photoArrived(const QByteArray &data);
-    void upgradeToHash(const QByteArray &typed);
 
     QLabel *Image1;
     QLabel *Label2;

@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 #include "core/settings.h"
 #include "core/sodium_library.h"
+#include "core/sql.h"
 
 #include <sodium.h>
 
@@ -46,6 +47,15 @@ void wipe(QString &password)
     if (!password.isEmpty())
         sodium_memzero(password.data(), size_t(password.size()) * sizeof(QChar));
     password.clear();
+}
+
+void replaceClearText(const QString &user, const QString &clearText, const QByteArray &typed, QSqlDatabase db)
+{
+    Sql(QStringLiteral("CALL login_hash_clear_password(:puser, :pclear, :phash)"), db)
+        .bind(QStringLiteral("puser"), user)
+        .bind(QStringLiteral("pclear"), clearText)
+        .bind(QStringLiteral("phash"), hash(typed))
+        .exec();
 }
 
 bool upgradeClearText()

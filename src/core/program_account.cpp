@@ -65,11 +65,14 @@ QStringList grant(QSqlDatabase admin, const QString &user)
             const QString on = database + QLatin1Char('.') + identifier(table);
             QString rights = QStringLiteral("SELECT, INSERT, UPDATE, DELETE");
             if (table == QLatin1String("login"))
-                rights = QStringLiteral("SELECT (user, password, level), UPDATE (password)");
+                rights = QStringLiteral("SELECT (user, password, level)");
             else if (table == QLatin1String("schema_version"))
                 rights = QStringLiteral("SELECT");
             run(admin, QStringLiteral("GRANT %1 ON %2 TO %3").arg(rights, on, account));
         }
+        // The first login's hashing, the only change the account may make to `login`.
+        run(admin, QStringLiteral("GRANT EXECUTE ON PROCEDURE %1.%2 TO %3")
+                       .arg(database, identifier(QStringLiteral("login_hash_clear_password")), account));
         accounts << account;
     }
     return accounts;

@@ -1,8 +1,8 @@
 // The rights of the program's shared database account (config.ini's [db] sql_user). Every workstation holds
 // its password, so it gets what the forms need and no more: it reads and writes the rows of the program's
-// tables, but of the users it may read the names, levels and password hashes and change only a password
-// hash (the first login replaces a clear-text password by its hash); it cannot add a user, raise a level
-// or change a table.
+// tables, but of the users it may only read the names, levels and password hashes; the first login's
+// replacing of a clear-text password by its hash goes through a procedure that checks what it is given. It
+// cannot add a user, change a password or a level, or change a table.
 #pragma once
 
 #include <QSqlDatabase>

@@ -1,8 +1,10 @@
-// The program's shared account as the administrator sets it: it works on the rows of every table, reads
-// the users and updates a password hash, and the server refuses it a raised level, a new user, a deleted
-// user and a changed table.
+// The program's shared account as the administrator sets it: it works on the rows of every table and reads
+// the users, and the server refuses it a changed password, a raised level, a new user, a deleted user and a
+// changed table. A clear-text password becomes its hash only through the procedure, which checks what it is
+// given.
 #include "core/app_error.h"
 #include "core/database.h"
+#include "core/passwords.h"
 #include "core/program_account.h"
 #include "core/sql.h"
 #include "support/test_database.h"
@@ -31,15 +33,26 @@ class TestProgramAccount : public QObject
 
     ConnectionParams params;
 
+    ConnectionParams programParams() const
+    {
+        ConnectionParams program = params;
+        program.user = kAccount;
+        program.password = kPassword;
+        return program;
+    }
+
 private slots:
     void initTestCase()
     {
         params = TestDatabase::create(QStringLiteral("program_account"));
         TestDatabase::exec(QStringLiteral("DROP USER IF EXISTS '%1'@'127.0.0.1'").arg(kAccount));
         TestDatabase::exec(QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY '%2'").arg(kAccount, kPassword));
-        // What an older set-up gave it: every right on the whole database.
+        // What older set-ups gave it: every right on the whole database, and the password column to update.
         TestDatabase::exec(
             QStringLiteral("GRANT ALL PRIVILEGES ON `%1`.* TO '%2'@'127.0.0.1'").arg(params.database, kAccount));
+        TestDatabase::exec(QStringLiteral("GRANT SELECT (user, password, level), UPDATE (password) ON `%1`.login "
+                                          "TO '%2'@'127.0.0.1'")
+                               .arg(params.database, kAccount));
         TestDatabase::exec(QStringLiteral("INSERT INTO login (user, password, level) VALUES ('Éva', 'titok', '3')"));
         QCOMPARE(ProgramAccount::grant(Database::connection(), kAccount),
                  QStringList{QStringLiteral("'%1'@'127.0.0.1'").arg(kAccount)});
@@ -52,7 +65,7 @@ private slots:
         QTest::addColumn<QString>("statement");
         QTest::addColumn<bool>("allowed");
         QTest::newRow("read the users") << "SELECT user, password, level FROM login" << true;
-        QTest::newRow("hash a password") << "UPDATE login SET password = 'hash' WHERE user = 'Éva'" << true;
+        QTest::newRow("take over a user") << "UPDATE login SET password = 'W2takeover1' WHERE level = '3'" << false;
         QTest::newRow("read the schema step") << "SELECT MAX(version) FROM schema_version" << true;
         QTest::newRow("record a batch") << "INSERT INTO vagas (datum, sorsz_intra, db) VALUES ('2024-03-05', 'A', 5)"
                                         << true;
@@ -69,13 +82,93 @@ private slots:
     {
         QFETCH(QString, statement);
         QFETCH(bool, allowed);
-        ConnectionParams program = params;
-        program.user = kAccount;
-        program.password = kPassword;
-        QSqlDatabase db = Database::openNamed(program, QStringLiteral("program"));
-        QVERIFY2(::allowed(db, statement) == allowed, qPrintable(statement));
-        db.close();
-        QCOMPARE(Sql::scalar(QStringLiteral("SELECT level FROM login WHERE user = 'Éva'")), QStringLiteral("3"));
+        {
+            QSqlDatabase db = Database::openNamed(programParams(), QStringLiteral("program"));
+            QVERIFY2(::allowed(db, statement) == allowed, qPrintable(statement));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("program"));
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT password, level FROM login WHERE user = 'Éva'")),
+                 QStringList{QStringLiteral("titok|3")});
+    }
+
+    // What the program's account hands the procedure, against a row with a clear-text password and one with a
+    // hash (whose text the account can read and pass as if it were the clear text): only the exact clear text
+    // with a real argon2id hash is stored.
+    void procedureStoresOnlyTheHashOfTheStoredClearText_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<QString>("newValue");
+        QTest::addColumn<bool>("stored");
+        const QString hashOfNew = Passwords::hash("W2takeover1");
+        QTest::newRow("first login") << "Ödön"
+                                     << "titok" << hashOfNew << true;
+        QTest::newRow("wrong clear text") << "Ödön"
+                                          << "nemjo" << hashOfNew << false;
+        QTest::newRow("other letter case") << "Ödön"
+                                           << "Titok" << hashOfNew << false;
+        QTest::newRow("trailing blank") << "Ödön"
+                                        << "titok " << hashOfNew << false;
+        QTest::newRow("not a hash") << "Ödön"
+                                    << "titok"
+                                    << "W2takeover1" << false;
+        QTest::newRow("a hash in capitals") << "Ödön"
+                                            << "titok" << hashOfNew.toUpper() << false;
+        QTest::newRow("a hash with more after it") << "Ödön"
+                                                   << "titok" << hashOfNew + QStringLiteral("$x") << false;
+        QTest::newRow("row with a hash, its text as clear text") << "Béla"
+                                                                 << "" << hashOfNew << false;
+        QTest::newRow("no such user") << "Senki"
+                                      << "titok" << hashOfNew << false;
+    }
+    void procedureStoresOnlyTheHashOfTheStoredClearText()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, clear);
+        QFETCH(QString, newValue);
+        QFETCH(bool, stored);
+        const QString belaHash = Passwords::hash("Bela-jelszava-1");
+        TestDatabase::exec(QStringLiteral("DELETE FROM login WHERE user IN ('Ödön', 'Béla')"));
+        TestDatabase::exec(QStringLiteral("INSERT INTO login (user, password, level) VALUES ('Ödön', 'titok', '1'), "
+                                          "('Béla', '%1', '0')")
+                               .arg(belaHash));
+        if (user == QLatin1String("Béla"))
+            clear = belaHash;
+        const QString before = Sql::scalar(QStringLiteral("SELECT password FROM login WHERE user = 'Ödön'"));
+        {
+            QSqlDatabase db = Database::openNamed(programParams(), QStringLiteral("program"));
+            Sql(QStringLiteral("CALL login_hash_clear_password(:puser, :pclear, :phash)"), db)
+                .bind(QStringLiteral("puser"), user)
+                .bind(QStringLiteral("pclear"), clear)
+                .bind(QStringLiteral("phash"), newValue)
+                .exec();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("program"));
+        const QString target = user == QLatin1String("Béla") ? user : QStringLiteral("Ödön");
+        const QString now = Sql::scalar(QStringLiteral("SELECT password FROM login WHERE user = :puser"),
+                                        {{QStringLiteral("puser"), target}});
+        QCOMPARE(now == newValue, stored);
+        if (!stored)
+            QCOMPARE(now, user == QLatin1String("Béla") ? belaHash : before);
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT level FROM login WHERE user = :puser"),
+                             {{QStringLiteral("puser"), target}}),
+                 target == QLatin1String("Béla") ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+
+    // The first login, through the program's account: the row gets a hash that the typed password verifies.
+    void firstLoginStillHashes()
+    {
+        TestDatabase::exec(QStringLiteral("DELETE FROM login WHERE user = 'Kata'"));
+        TestDatabase::exec(QStringLiteral("INSERT INTO login (user, password, level) VALUES ('Kata', 'Kata-01', '2')"));
+        {
+            QSqlDatabase db = Database::openNamed(programParams(), QStringLiteral("program"));
+            Passwords::replaceClearText(QStringLiteral("Kata"), QStringLiteral("Kata-01"), "Kata-01", db);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("program"));
+        const QString stored = Sql::scalar(QStringLiteral("SELECT password FROM login WHERE user = 'Kata'"));
+        QVERIFY2(Passwords::isHash(stored), qPrintable(stored));
+        QVERIFY(Passwords::matches(stored, "Kata-01"));
+        QVERIFY(!Passwords::matches(stored, "kata-01"));
     }
 
     void unknownAccountIsNamed()

@@ -2,8 +2,11 @@
 // only: both hand over part of one delivery on the same handed-over sum at the same moment, or both issue the
 // offered gut batch number.
 // Round after round exactly one stores and the other is told the database changed: the loser of the commit's
-// conflict is decided again from its start.
+// conflict is decided again from its start. And what the administrator set up on one node, the first login's
+// procedure and the program account's right to it, holds on the others.
 #include "core/database.h"
+#include "core/passwords.h"
+#include "core/program_account.h"
 #include "core/sql.h"
 #include "gut/gut_data.h"
 #include "production/deliveries.h"
@@ -12,6 +15,7 @@
 #include "support/test_database.h"
 
 #include <QSemaphore>
+#include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
 
@@ -203,6 +207,33 @@ private slots:
                        : QStringLiteral("already");
         });
         expectOneWinnerEachRound(said, QStringLiteral("closed"), QStringLiteral("already"));
+    }
+
+    // The migration's procedure and the grant, made on node 1, let the program's account on node 3 hash a
+    // first login's password, and nothing else of `login`.
+    void firstLoginHashesOnAnotherNode()
+    {
+        const QString account = QStringLiteral("vpt_cluster_program");
+        TestDatabase::exec(QStringLiteral("DROP USER IF EXISTS '%1'@'127.0.0.1'").arg(account));
+        TestDatabase::exec(QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY 'Fiok-Jelszo-9'").arg(account));
+        ProgramAccount::grant(Database::connection(), account);
+        TestDatabase::exec(QStringLiteral("INSERT INTO login (user, password, level) VALUES ('Node Kata', 'k1', '2')"));
+        ConnectionParams third = params[2];
+        third.user = account;
+        third.password = QStringLiteral("Fiok-Jelszo-9");
+        bool updateRefused = false;
+        {
+            QSqlDatabase db = Database::openNamed(third, QStringLiteral("node3-program"));
+            Sql(QStringLiteral("SET SESSION wsrep_sync_wait = 1"), db).exec();
+            Passwords::replaceClearText(QStringLiteral("Node Kata"), QStringLiteral("k1"), "k1", db);
+            QSqlQuery takeover(db);
+            updateRefused = !takeover.exec(QStringLiteral("UPDATE login SET password = 'x' WHERE user = 'Node Kata'"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("node3-program"));
+        QVERIFY(updateRefused);
+        const QString stored = Sql::scalar(QStringLiteral("SELECT password FROM login WHERE user = 'Node Kata'"));
+        QVERIFY2(Passwords::matches(stored, "k1") && Passwords::isHash(stored), qPrintable(stored));
+        TestDatabase::exec(QStringLiteral("DROP USER '%1'@'127.0.0.1'").arg(account));
     }
 };
 
