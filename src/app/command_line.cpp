@@ -62,7 +62,7 @@ int migrate(const QStringList &args)
     }
     const std::optional<ConnectionParams> admin = administrator(args);
     try {
-        Database::open(admin ? *admin : Database::fromSettings());
+        Database::open(admin ? *admin : Database::fromSettings(), Database::Patience::Administration);
         const QStringList applied = SchemaMigrator::migrate(args.at(1), Database::connection());
         printLine(stdout, applied.isEmpty() ? QStringLiteral("Az adatbázis naprakész.")
                                             : QStringLiteral("Alkalmazva: ") + applied.join(QStringLiteral(", ")));
@@ -101,7 +101,7 @@ int setPassword(const QStringList &args)
         return 2;
     }
     try {
-        Database::open(*admin);
+        Database::open(*admin, Database::Patience::Administration);
         const QString hashed = Passwords::hash(password);
         Passwords::wipe(password);
         const bool exists = !Sql::scalar(QStringLiteral("SELECT user FROM login WHERE user = :puser"),

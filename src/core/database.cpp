@@ -47,7 +47,7 @@ void checkClientLibrary(const QString &name)
                        path);
 }
 
-QSqlDatabase configure(const ConnectionParams &p, const QString &name)
+QSqlDatabase configure(const ConnectionParams &p, const QString &name, Database::Patience patience)
 {
     const int port = checkedPort(p.port);
     checkClientLibrary(p.clientLibrary);
@@ -62,7 +62,11 @@ QSqlDatabase configure(const ConnectionParams &p, const QString &name)
     db.setDatabaseName(p.database);
     db.setUserName(p.user);
     db.setPassword(p.password);
-    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
+    const int wait = Database::waitSeconds(patience);
+    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
+                                        "MYSQL_OPT_WRITE_TIMEOUT=%2")
+                             .arg(Database::kConnectSeconds)
+                             .arg(wait));
     if (!db.open())
         throw AppError(QStringLiteral("Nem sikerült kapcsolódni az adatbázishoz (%1:%2, %3).")
                            .arg(p.host, QString::number(port), p.database),
@@ -101,15 +105,31 @@ ConnectionParams &openedWith()
 
 namespace Database {
 
+int waitSeconds(Patience patience)
+{
+    switch (patience) {
+    case Patience::Interactive:
+        return 10;
+    case Patience::Reader:
+        return 30;
+    case Patience::Administration:
+        break;
+    }
+    return 3600;
+}
+
 ConnectionParams fromSettings() { return Settings::startup().db; }
 
-void open(const ConnectionParams &params)
+void open(const ConnectionParams &params, Patience patience)
 {
-    configure(params, kSharedName);
+    configure(params, kSharedName, patience);
     openedWith() = params;
 }
 
-QSqlDatabase openNamed(const ConnectionParams &params, const QString &name) { return configure(params, name); }
+QSqlDatabase openNamed(const ConnectionParams &params, const QString &name, Patience patience)
+{
+    return configure(params, name, patience);
+}
 
 QSqlDatabase connection()
 {

@@ -10,17 +10,31 @@
 
 namespace Database {
 
+// How long a connection waits for its server. Connecting takes at most kConnectSeconds; after that, a
+// statement whose server sends nothing for the connection's read bound (or takes nothing for its write bound)
+// loses the connection: the statement fails as "unreachable", and the next one opens the connection again.
+// A server that merely works long sends nothing either, so each bound is far above the longest statement of
+// its kind on ten busy years.
+enum class Patience {
+    Interactive,    // statements on the interface thread: short, and the window waits for them
+    Reader,         // the long lists' reader threads: a search over years may compute before its first row
+    Administration, // the command-line tools of an administrator: a migration rebuilds a whole table
+};
+constexpr int kConnectSeconds = 10;
+// The read and write bound of each kind, in seconds.
+int waitSeconds(Patience patience);
+
 // The connection as config.ini's [db] describes it.
 ConnectionParams fromSettings();
 
 // Opens the shared connection. Throws AppError with a Hungarian sentence and the driver's text (never
 // the password) when the port is not a whole number, the client library named by sql_lib is not beside
 // the executable, or the server refuses.
-void open(const ConnectionParams &params);
+void open(const ConnectionParams &params, Patience patience = Patience::Interactive);
 
 // Opens a further connection under its own name with the same session settings (a second workstation in
 // tests, a worker thread). The connection belongs to the calling thread.
-QSqlDatabase openNamed(const ConnectionParams &params, const QString &name);
+QSqlDatabase openNamed(const ConnectionParams &params, const QString &name, Patience patience = Patience::Interactive);
 
 // The shared connection (closed if open() failed or never ran).
 QSqlDatabase connection();

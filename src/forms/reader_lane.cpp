@@ -92,7 +92,7 @@ QSqlDatabase laneConnection(ReaderLane::State &s)
         return db;
     }
     s.openedWith = Database::sharedParams();
-    return Database::openNamed(s.openedWith, s.connectionName);
+    return Database::openNamed(s.openedWith, s.connectionName, Database::Patience::Reader);
 }
 
 } // namespace

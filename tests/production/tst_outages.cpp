@@ -2,7 +2,8 @@
 // a proxy in front of it that cuts a connection when it sees a chosen statement: a transaction cut midway
 // stores nothing and says so, and nothing after the cut runs on its own; a statement during an outage says
 // the server is unreachable and the next one after the restart works, on the shared connection and on the
-// list reader's; the first transaction after a restart succeeds; an open form recovers by itself.
+// list reader's; a server that goes silent mid-statement costs a bounded wait, not minutes; the first
+// transaction after a restart succeeds; an open form recovers by itself.
 #include "core/app_error.h"
 #include "core/conflict_retry.h"
 #include "core/database.h"
@@ -18,6 +19,7 @@
 #include "support/production_rows.h"
 #include "support/test_database.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <functional>
@@ -188,6 +190,51 @@ private slots:
         server->start();
         waitOutTheRetryPause();
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT sorsz_intra FROM beszallitasok")), QStringLiteral("AB200"));
+    }
+
+    // The peer stops answering in the middle of a statement and never resets the connection (a hung proxy, a
+    // switch dropping packets): the statement ends as unreachable within its connection's bound, on the
+    // interface thread (a read: the bound for the answer, then one reconnect's) and on a list reader's, and
+    // once the peer is back the next statements work.
+    void silentPeerCostsABoundedWait()
+    {
+        addDelivery(Delivery("AB500").count(40));
+        FormUnderTest<TForm17> f;
+        QTRY_VERIFY(!f.grid()->isLoading());
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT 1")), QStringLiteral("1"));
+        const qint64 slackMs = 5000;
+        proxy->send(QStringLiteral("silent"));
+        QVERIFY(proxy->waitForLine(QStringLiteral("silent ")).startsWith(QStringLiteral("silent")));
+
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas"));
+            QFAIL("a statement was answered through a silent peer");
+        } catch (const AppError &e) {
+            QVERIFY2(e.message().startsWith(kUnreachable), qPrintable(e.text()));
+        }
+        const qint64 interfaceBound =
+            (Database::waitSeconds(Database::Patience::Interactive) + Database::kConnectSeconds) * 1000;
+        QVERIFY2(clock.elapsed() < interfaceBound + slackMs, qPrintable(QString::number(clock.elapsed())));
+
+        MessageBoxes boxes;
+        clock.restart();
+        f.press("BitBtn4");
+        const int readerBound = Database::waitSeconds(Database::Patience::Reader) * 1000;
+        QTRY_VERIFY_WITH_TIMEOUT(!f.grid()->isLoading(), readerBound + Database::kConnectSeconds * 1000 + slackMs);
+        QVERIFY2(clock.elapsed() < readerBound + Database::kConnectSeconds * 1000 + slackMs,
+                 qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().contains(kUnreachable), qPrintable(boxes.last()));
+
+        proxy->send(QStringLiteral("speak"));
+        QCOMPARE(proxy->waitForLine(QStringLiteral("speaking")), QStringLiteral("speaking"));
+        waitOutTheRetryPause();
+        QCOMPARE(Sql::scalar(QStringLiteral("SELECT sorsz_intra FROM beszallitasok")), QStringLiteral("AB500"));
+        f.press("BitBtn4");
+        QTRY_VERIFY(!f.grid()->isLoading());
+        QCOMPARE(f.grid()->rows()->rowCount(), 1);
     }
 
     void firstTransactionAfterARestartSucceeds()

@@ -8,6 +8,11 @@ Prints its own port on the first line of standard output, then forwards every co
     cut [N] TEXT  the Nth time (default: the next time) TEXT passes from a client to the server, that
                   connection is closed on both sides before TEXT reaches the server; "cut" is printed then
     drop        every open connection is closed at once ("dropped N" is printed)
+    silent      the proxy goes silent the way a hung peer or a switch dropping packets does: every open
+                connection, and every one made until "speak", passes nothing more either way and is never
+                closed by the proxy; "silent N" is printed (N: the connections open then)
+    speak       connections made from now on are forwarded again ("speaking" is printed); those that went
+                silent stay so until their client gives up
 """
 import socket
 import sys
@@ -17,6 +22,8 @@ lock = threading.Lock()
 armed = None  # bytes that cut the connection carrying them
 passes = 0  # how many times the armed bytes may still pass before they cut
 connections = set()
+silent = False
+muted = set()  # connections that pass nothing any more
 
 
 def say(line):
@@ -40,6 +47,9 @@ def pump(source, target, pair, watch):
             data = source.recv(65536)
             if not data:
                 break
+            with lock:
+                if pair in muted:
+                    continue
             if watch:
                 with lock:
                     marker = armed
@@ -61,6 +71,7 @@ def pump(source, target, pair, watch):
         pass
     with lock:
         connections.discard(pair)
+        muted.discard(pair)
     close(pair)
 
 
@@ -75,12 +86,14 @@ def serve(listener, target_port):
         pair = (client, server)
         with lock:
             connections.add(pair)
+            if silent:
+                muted.add(pair)
         threading.Thread(target=pump, args=(client, server, pair, True), daemon=True).start()
         threading.Thread(target=pump, args=(server, client, pair, False), daemon=True).start()
 
 
 def main():
-    global armed, passes
+    global armed, passes, silent
     target_port = int(sys.argv[1])
     listener = socket.socket()
     listener.bind(("127.0.0.1", 0))
@@ -103,6 +116,16 @@ def main():
             for pair in open_now:
                 close(pair)
             say("dropped %d" % len(open_now))
+        elif command == "silent":
+            with lock:
+                silent = True
+                muted.update(connections)
+                open_now = len(connections)
+            say("silent %d" % open_now)
+        elif command == "speak":
+            with lock:
+                silent = False
+            say("speaking")
 
 
 if __name__ == "__main__":
