@@ -230,13 +230,25 @@ void TForm1::FormCreate()
     });
 }
 
-// Runs once the connection opened: the update server's newest version into the hidden Label5, and the
-// installer, its signature and the news into Update when that version is newer.
+// Starts once the connection opened, in the background: the update server's newest version into the hidden
+// Label5, and the installer, its signature and the news into Update when that version is newer.
 void TForm1::checkForUpdate()
 {
     const UpdateCheck::Files files = UpdateCheck::Files::fromSettings(Settings::ini());
     m_installer = UpdateCheck::Files::local(files.installer);
-    Label5->setText(UpdateCheck::atStartup(files));
+    m_updateCheck = new UpdateCheck::StartupCheck(files, this);
+    connect(m_updateCheck, &UpdateCheck::StartupCheck::finished, this, [this](const QString &offered) {
+        Label5->setText(offered);
+        offerUpdate();
+    });
+}
+
+bool TForm1::updateCheckEnded() const { return m_updateCheck && m_updateCheck->isFinished(); }
+
+void TForm1::offerUpdate()
+{
+    if (loggedIn() && updateCheckEnded())
+        emit updateCheckedAndLoggedIn();
 }
 
 // A database without the program's tables, or one a step behind the program, is not worked on: one message
@@ -248,12 +260,12 @@ bool TForm1::schemaIsUsable()
     const SchemaMigrator::Standing standing = SchemaMigrator::standing(Database::connection());
     switch (standing.kind) {
     case SchemaMigrator::Standing::Kind::Ready:
-        return true;
+        return collationsAreUsable();
     case SchemaMigrator::Standing::Kind::Newer:
         MessageBox::show(this, QStringLiteral("A program régebbi, mint az adatbázis: az adatbázist a program egy "
                                               "újabb változata frissítette. Kérje a rendszergazdától a program "
                                               "újabb változatának telepítését."));
-        return true;
+        return collationsAreUsable();
     case SchemaMigrator::Standing::Kind::Empty:
         MessageBox::error(this, QStringLiteral("Az adatbázisban nincsenek meg a program táblái. A rendszergazda "
                                                "hozza létre őket: %1 (lásd a README-t). Addig nem lehet "
@@ -271,6 +283,24 @@ bool TForm1::schemaIsUsable()
     return false;
 }
 
+// Tables converted to another collation compare texts otherwise than the program's statements expect (an
+// open fault would vanish from its list under NO PAD): one message, and the login stays closed.
+bool TForm1::collationsAreUsable()
+{
+    const QStringList foreign = SchemaMigrator::foreignCollations(Database::connection());
+    if (foreign.isEmpty())
+        return true;
+    MessageBox::error(this,
+                      QStringLiteral("Az adatbázis táblái közül ezek szövegeit másként rendezi és hasonlítja "
+                                     "össze a kiszolgáló, mint ahogy a program dolgozik (%1): %2. A "
+                                     "rendszergazda állítsa vissza őket, táblánként: ALTER TABLE tábla "
+                                     "CONVERT TO CHARACTER SET utf8mb4 COLLATE %1. Addig nem lehet "
+                                     "bejelentkezni.")
+                          .arg(QString::fromLatin1(SchemaMigrator::kCollation), foreign.join(QStringLiteral(", "))));
+    Database::close();
+    return false;
+}
+
 void TForm1::logIn(const QString &level, const QString &user)
 {
     const auto change = UserRights::forLevel(level);
@@ -284,7 +314,7 @@ void TForm1::logIn(const QString &level, const QString &user)
     placePanels();
     m_statusPanels.at(5)->setText(user);
     Session::current().logIn(user, level);
-    emit loggedInAs(level);
+    offerUpdate();
 }
 
 bool TForm1::loggedIn() const { return Session::current().loggedIn(); }

@@ -17,6 +17,9 @@ class NewMessagePoll;
 class PopupNotifier;
 class QTimer;
 class Ribbon;
+namespace UpdateCheck {
+class StartupCheck;
+}
 
 class TForm1 : public QMainWindow
 {
@@ -28,6 +31,8 @@ public:
     // step behind the program (the error was shown; the rest of start-up did not run).
     bool connected() const { return m_connected; }
     qint64 lastAnnouncedMessageId() const;
+    // Whether the start-up update check has run to its end (false while it runs, and when it never started).
+    bool updateCheckEnded() const;
 
     Ribbon *ribbon() const { return SpkToolbar1; }
     PopupNotifier *notifier() const { return PopupNotifier1; }
@@ -57,8 +62,9 @@ public:
     void PopupNotifier1Close();
 
 signals:
-    // A successful login, after the rights were applied (the update check follows it).
-    void loggedInAs(const QString &level);
+    // The moment to offer an update: after the login, once the start-up update check has ended, whichever
+    // comes last (the check runs in the background, so a slow update server holds up neither).
+    void updateCheckedAndLoggedIn();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -71,11 +77,13 @@ private:
     void connectHandlers();
     void FormCreate();
     bool schemaIsUsable();
+    bool collationsAreUsable();
     void buildStatusBar();
     void buildTray();
     void buildHiddenControls();
     void placePanels();
     void checkForUpdate();
+    void offerUpdate();
 
     BackgroundPicture *Image1;
     Ribbon *SpkToolbar1;
@@ -90,6 +98,7 @@ private:
     PopupNotifier *PopupNotifier1;
     QTimer *Timer1;
     NewMessagePoll *m_poll = nullptr;
+    QPointer<UpdateCheck::StartupCheck> m_updateCheck;
     QLabel *Label2 = nullptr; // version, on the never-shown Panel4
     QLabel *Label5 = nullptr; // the version the update server offers, on Panel4
     QPushButton *BitBtn2 = nullptr;

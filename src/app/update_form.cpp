@@ -88,9 +88,10 @@ void TForm52::buildLayout()
 
 void TForm52::connectHandlers() { connectClicks(this, {{BitBtn1, &TForm52::BitBtn1Click}}); }
 
-// The labels are filled from the files the start-up check left in Update; without the news they keep
-// "0", "0" and "1".
-void TForm52::FormCreate()
+// Filled when the form is offered, not when it is made: the start-up check runs in the background and may
+// still be fetching then. The labels come from the files the check left in Update; without the news they
+// keep "0", "0" and "1".
+void TForm52::fill()
 {
     const UpdateCheck::Files files = UpdateCheck::Files::fromSettings(IniFile(AppPaths::configFile()));
     const QString offered = UpdateCheck::offeredVersion(files);
@@ -108,13 +109,15 @@ void TForm52::BitBtn1Click() { InstallerStart::run(this, m_installer); }
 
 void TForm52::showWhenOffered()
 {
-    if (UpdateCheck::offeredAfterLogin())
-        showModeless();
+    if (!UpdateCheck::offeredAfterLogin())
+        return;
+    fill();
+    showModeless();
 }
 
 void createForm52()
 {
     Form52 = new TForm52(Form1);
     if (Form1)
-        guardedConnect(Form1.data(), &TForm1::loggedInAs, Form52.data(), &TForm52::showWhenOffered);
+        guardedConnect(Form1.data(), &TForm1::updateCheckedAndLoggedIn, Form52.data(), &TForm52::showWhenOffered);
 }

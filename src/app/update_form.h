@@ -18,14 +18,15 @@ public:
 
     // "Telepítés indítása": the downloaded installer, once its signature verifies; then the program ends.
     void BitBtn1Click();
-    // After a login: shown when the local version file offers a newer version than the program.
+    // After the login and the start-up check: filled from the files the check left in Update and shown when
+    // the local version file offers a newer version than the program.
     void showWhenOffered();
 
 private:
     void buildControls() override;
     void buildLayout() override;
     void connectHandlers() override;
-    void FormCreate() override;
+    void fill();
 
     QLabel *Label1;
     QLabel *Label3;
@@ -41,6 +42,6 @@ private:
 
 inline QPointer<TForm52> Form52;
 
-// The start-up factory: made after the control panel (so after the update check), parented to it, and
-// told of every login.
+// The start-up factory: made after the control panel, parented to it, and told when the login and the
+// start-up update check have both happened.
 void createForm52();

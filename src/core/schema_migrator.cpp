@@ -136,6 +136,29 @@ Standing standing(QSqlDatabase db, const QString &dbDir)
     return result;
 }
 
+QStringList foreignCollations(QSqlDatabase db, const QString &dbDir)
+{
+    static const QRegularExpression created(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?`?(\\w+)`?"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> tables;
+    for (const Step &step : steps(dbDir))
+        for (const auto &m : created.globalMatch(readScript(step.path)))
+            tables.insert(m.captured(1).toLower());
+
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT table_name, GROUP_CONCAT(DISTINCT collation_name ORDER BY collation_name) "
+                             "FROM information_schema.columns WHERE table_schema = DATABASE() AND collation_name "
+                             "IS NOT NULL AND collation_name <> ? GROUP BY table_name ORDER BY table_name"));
+    q.addBindValue(QString::fromLatin1(kCollation));
+    if (!q.exec())
+        throw AppError(QStringLiteral("Az adatbázis táblái nem olvashatók."), q.lastError().text());
+    QStringList out;
+    while (q.next())
+        if (tables.contains(q.value(0).toString().toLower()))
+            out << QStringLiteral("%1 (%2)").arg(q.value(0).toString(), q.value(1).toString());
+    return out;
+}
+
 QStringList splitStatements(const QString &script)
 {
     QStringList out;

@@ -39,6 +39,14 @@ struct Standing
 };
 Standing standing(QSqlDatabase db, const QString &dbDir = ownSteps());
 
+// The collation every text column of the program's tables has: Hungarian order, case and accents aside,
+// and PAD SPACE, so that a single blank equals the empty text (the open-fault and gut filters rely on it).
+inline constexpr char kCollation[] = "utf8mb4_hungarian_ci";
+
+// The program's tables (those its steps create) with a text column of another collation, as
+// "table (collation)": a database an administrator converted by hand would give wrong lists without a word.
+QStringList foreignCollations(QSqlDatabase db, const QString &dbDir = ownSteps());
+
 // The statements of an SQL script, split at ";" outside quotes and comments.
 QStringList splitStatements(const QString &script);
 

@@ -1,5 +1,8 @@
 #include "net/http_transfer.h"
 
+#include <QThread>
+
+#include <algorithm>
 #include <mutex>
 
 namespace Http {
@@ -10,7 +13,7 @@ void Transfer::initLibrary()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-Transfer::Transfer(const QString &url, qint64 maxBytes, Sink sink)
+Transfer::Transfer(const QString &url, qint64 maxBytes, Sink sink, qint64 timeLimitMs)
     : m_url(url.toUtf8()), m_maxBytes(maxBytes), m_sink(std::move(sink))
 {
     initLibrary();
@@ -24,7 +27,9 @@ Transfer::Transfer(const QString &url, qint64 maxBytes, Sink sink)
     curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
-    curl_easy_setopt(m_curl, CURLOPT_TIMEOUT, kDeadlineSeconds);
+    curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, long(std::max<qint64>(1, timeLimitMs)));
+    curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
     // An announced length over the limit ends the request before the body; a body without one is
     // counted as it comes (write).
     curl_easy_setopt(m_curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
@@ -49,6 +54,12 @@ long Transfer::status(CURLcode result) const
     if (result == CURLE_OK)
         curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &status);
     return status;
+}
+
+// libcurl calls this at least once a second while a request runs; non-zero aborts it.
+int Transfer::progress(void *, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return QThread::currentThread()->isInterruptionRequested() ? 1 : 0;
 }
 
 size_t Transfer::write(char *data, size_t size, size_t count, void *self)

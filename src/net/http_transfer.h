@@ -26,8 +26,9 @@ public:
     using Sink = std::function<bool(const char *data, size_t size)>;
 
     // A body larger than maxBytes fails the transfer as soon as it is announced or received. Without a
-    // sink the body is kept (body()).
-    Transfer(const QString &url, qint64 maxBytes, Sink sink = {});
+    // sink the body is kept (body()). The whole request ends within timeLimitMs. Run on a QThread that is
+    // asked to stop (requestInterruption), perform() gives up within a second.
+    Transfer(const QString &url, qint64 maxBytes, Sink sink = {}, qint64 timeLimitMs = kDeadlineSeconds * 1000);
     ~Transfer();
     Transfer(const Transfer &) = delete;
     Transfer &operator=(const Transfer &) = delete;
@@ -46,6 +47,7 @@ public:
 
 private:
     static size_t write(char *data, size_t size, size_t count, void *self);
+    static int progress(void *, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
     CURL *m_curl = nullptr;
     QByteArray m_url;

@@ -1,6 +1,7 @@
 // The real program started offscreen: it reaches the login with a good config.ini, and without one, with
 // a bad port or with the database down it says why and stays up; a database without the program's tables,
-// or a step behind it, gets one clear message and no login, one a step ahead a warning.
+// or a step behind it, or with tables of another collation, gets one clear message and no login, one a step
+// ahead a warning.
 #include "core/database.h"
 #include "core/schema_migrator.h"
 #include "support/peer_process.h"
@@ -165,6 +166,22 @@ private slots:
         QCOMPARE(r.messages, QStringList{message});
         QVERIFY(r.windows.contains(QStringLiteral("Form1 | Veltamar Kft. - Vezérlőpult | disabled")));
         QVERIFY(r.windows.contains(QStringLiteral("Form21 | Bejelentkezés | enabled")));
+    }
+
+    // A table an administrator converted to a NO PAD collation (as MySQL 8's default is) would hide every open
+    // fault and light no lamp: one message naming the table and its collation, and no login.
+    void refusesTablesOfAnotherCollation()
+    {
+        TestDatabase::exec(QStringLiteral("ALTER TABLE karbantartas CONVERT TO CHARACTER SET utf8mb4 COLLATE "
+                                          "utf8mb4_unicode_nopad_ci"));
+        const StartResult r = start(TestDatabase::ProgramFolder::configText(params), QStringLiteral("collation"));
+        TestDatabase::exec(QStringLiteral("ALTER TABLE karbantartas CONVERT TO CHARACTER SET utf8mb4 COLLATE "
+                                          "utf8mb4_hungarian_ci"));
+        QCOMPARE(r.messages.size(), 1);
+        QVERIFY2(r.messages.first().contains(QStringLiteral(": karbantartas (utf8mb4_unicode_nopad_ci). ")) &&
+                     r.messages.first().endsWith(QStringLiteral("Addig nem lehet bejelentkezni.")),
+                 qPrintable(r.messages.first()));
+        QVERIFY(r.windows.contains(QStringLiteral("Form1 | Veltamar Kft. - Vezérlőpult | disabled")));
     }
 
     // A database a step ahead of the program: a warning, then the login as usual.

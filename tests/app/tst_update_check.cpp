@@ -1,6 +1,7 @@
 // The update check through the real start-up and login, against a real local HTTP server: what is fetched
-// into Update, when "Frissítés..." shows after the login and what it shows, and that a downloaded installer
-// starts only when its signature verifies.
+// into Update, when "Frissítés..." shows after the login and what it shows, that a silent or slow update
+// server holds up neither the start nor the login, and that a downloaded installer starts only when its
+// signature verifies.
 #include "app/control_panel_form.h"
 #include "app/login_form.h"
 #include "app/startup.h"
@@ -10,6 +11,8 @@
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
 #include "support/screenshot.h"
+#include "support/stall_meter.h"
+#include "support/stalling_servers.h"
 #include "support/test_database.h"
 
 #include <QApplication>
@@ -112,14 +115,25 @@ class TestUpdateCheck : public QObject
             QDir(folder->path()).mkdir(QStringLiteral("Update"));
     }
 
-    // The program's start-up as main() runs it; returns how long it took.
-    static qint64 startUp()
+    // The program's start-up as main() runs it; returns how long it took. The update check goes on in the
+    // background.
+    static qint64 startUpInBackground()
     {
         closeEverything();
         QElapsedTimer clock;
         clock.start();
         Startup::createForms();
         return clock.elapsed();
+    }
+
+    static bool checkEnded() { return Form1->updateCheckEnded(); }
+    static constexpr int kCheckEndsWithinMs = (UpdateCheck::kDeadlineSeconds + 5) * 1000;
+
+    // The start-up, and the update check to its end.
+    static void startUp()
+    {
+        startUpInBackground();
+        QTRY_VERIFY_WITH_TIMEOUT(checkEnded(), kCheckEndsWithinMs);
     }
 
     static void login()
@@ -262,31 +276,53 @@ private slots:
     }
 
     // The last run's files go before anything is fetched, so a server that cannot be reached leaves nothing
-    // to offer; start-up waits no longer than the download's bounds allow (a silent server: its deadline
-    // for the version file and the one more try).
-    void serverOutOfReachLeavesNothingToOffer_data()
+    // to offer. The check runs in the background: however the server behaves, the windows come up at once,
+    // the login is taken at once, the interface thread never waits for the server, and the check ends by
+    // its deadline.
+    void serverOutOfReachHoldsUpNothing_data()
     {
-        QTest::addColumn<QString>("host");
-        QTest::addColumn<qint64>("mostMs");
-        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:%1/").arg(unusedPort()) << qint64(5000);
-        QTest::newRow("silent") << server->baseUrl() + QStringLiteral("silent/") << qint64(2 * 10 * 1000 + 5000);
+        QTest::addColumn<QString>("server");
+        QTest::newRow("refused") << QStringLiteral("refused");
+        StallingServers::addRows();
     }
 
-    void serverOutOfReachLeavesNothingToOffer()
+    void serverOutOfReachHoldsUpNothing()
     {
-        QFETCH(QString, host);
-        QFETCH(qint64, mostMs);
+        QFETCH(QString, server);
+        const QString host = server == QLatin1String("refused")
+                                 ? QStringLiteral("http://127.0.0.1:%1/").arg(unusedPort())
+                                 : this->server->baseUrl() + server;
         programFolder(host, plantKey->publicKey());
         for (const QString &stale : {QStringLiteral("verzio.ini"), kInstaller, kInstaller + QStringLiteral(".sig"),
                                      QStringLiteral("whatsnew.txt")})
             write(updateDir() + QLatin1Char('/') + stale, versionFile(QStringLiteral("11")));
         MessageBoxes boxes;
-        const qint64 took = startUp();
-        QVERIFY2(took < mostMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
-        QCOMPARE(filesIn(updateDir()), QStringList());
+        const qint64 took = startUpInBackground();
+        QVERIFY2(took < StallMeter::kWaitedForAPeerMs * 5, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        StallMeter meter;
         login();
+        QTRY_VERIFY_WITH_TIMEOUT(checkEnded(), kCheckEndsWithinMs);
+        QCOMPARE_LT(meter.longest(), StallMeter::kWaitedForAPeerMs);
+        QCOMPARE(filesIn(updateDir()), QStringList());
         QVERIFY(!dialogShown());
         QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // A slow update server: the user logs in while the check still fetches; the dialog follows once the
+    // check has ended, with the news it brought.
+    void slowServerOffersTheUpdateAfterTheLogin()
+    {
+        serve(QStringLiteral("slow"), QStringLiteral("11"), installer(QStringLiteral("slow")), &*plantKey);
+        programFolder(server->baseUrl() + QStringLiteral("delay/1.5/slow/"), plantKey->publicKey());
+        startUpInBackground();
+        login();
+        QVERIFY(!checkEnded());
+        QVERIFY(!dialogShown());
+        QTRY_VERIFY_WITH_TIMEOUT(dialogShown(), kCheckEndsWithinMs);
+        QCOMPARE(text("Label4"), QStringLiteral("11"));
+        QCOMPARE(Form52->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(), kNews);
+        QCOMPARE(filesIn(updateDir()),
+                 (QStringList{"verzio.ini", "vpsetup_linux.exe", "vpsetup_linux.exe.sig", "whatsnew.txt"}));
     }
 
     // Without the database start-up stops after saying so; the update check does not run.
@@ -297,8 +333,9 @@ private slots:
             serve(QStringLiteral("nodb"), QStringLiteral("11"), installer(QStringLiteral("nodb")), &*plantKey),
             plantKey->publicKey());
         MessageBoxes boxes;
-        startUp();
+        startUpInBackground();
         QTRY_COMPARE(boxes.texts().size(), 1);
+        QVERIFY(!checkEnded());
         QCOMPARE(filesIn(updateDir()), QStringList());
         QCOMPARE(Form1->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QString());
     }
