@@ -205,5 +205,5 @@ void TForm7::BitBtn4Click()
     account.port = LabeledEdit5->text().trimmed().toInt(&ok);
     if (!ok)
         throw AppError(QStringLiteral("A levelezőszerver portja nem érvényes szám: %1").arg(LabeledEdit5->text()));
-    Mail::sendAndConfirm(this, account, message);
+    Mail::sendAndConfirm(this, account, message, {LabeledEdit1->caption(), ComboBox1->accessibleName()});
 }

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace MailText {
 
 namespace {
@@ -32,6 +34,13 @@ bool isAtom(const QString &text)
         if (specials.contains(c))
             return false;
     return true;
+}
+
+// A display name between double quotes, its quotes and backslashes escaped.
+QString quotedName(QString name)
+{
+    name.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
 QByteArray base64Lines(const QByteArray &data)
@@ -93,6 +102,54 @@ QByteArray fileNameParameter(const QString &parameter, const QString &name)
     return parameter.toLatin1() + "*=UTF-8''" + QUrl::toPercentEncoding(name);
 }
 
+// Characters a typed address may never hold: controls (line breaks, tabs), invisible format characters and
+// line or paragraph separators.
+bool isHidden(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// "local@domain": dot-atoms of plain ASCII, the domain a host name.
+bool isAddress(const QString &text)
+{
+    static const QRegularExpression address(QStringLiteral(
+        "^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
+        "@[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    return address.match(text).hasMatch();
+}
+
+// One item of an address list: "local@domain" or "Name <local@domain>", the name quoted or free of the
+// characters that mean something in an address.
+std::optional<MailAddress> parseItem(const QString &item)
+{
+    if (!item.endsWith(QLatin1Char('>')))
+        return isAddress(item) ? std::optional<MailAddress>(MailAddress{QString(), item}) : std::nullopt;
+    const qsizetype open = item.lastIndexOf(QLatin1Char('<'));
+    if (open < 0)
+        return std::nullopt;
+    const QString address = item.mid(open + 1, item.size() - open - 2).trimmed();
+    QString name = item.left(open).trimmed();
+    if (!isAddress(address))
+        return std::nullopt;
+    static const QRegularExpression quoted(QStringLiteral("^\"((?:[^\"\\\\]|\\\\.)*)\"$"));
+    if (const auto m = quoted.match(name); m.hasMatch()) {
+        static const QRegularExpression escape(QStringLiteral("\\\\(.)"));
+        name = m.captured(1).replace(escape, QStringLiteral("\\1"));
+    } else if (std::any_of(name.begin(), name.end(),
+                           [](QChar c) { return QStringLiteral("()<>[]:;@\\,\"").contains(c); })) {
+        return std::nullopt;
+    }
+    return MailAddress{name, address};
+}
+
 QByteArray attachmentPart(const QString &path)
 {
     QFile file(path);
@@ -121,13 +178,22 @@ QString headerSafe(const QString &text)
     return t;
 }
 
-QList<MailAddress> parseAddressList(const QString &text)
+std::optional<QList<MailAddress>> parseAddressList(const QString &text)
 {
+    for (const QChar c : text)
+        if (isHidden(c))
+            return std::nullopt;
     QStringList items;
     QString current;
     bool quoted = false;
     bool bracket = false;
-    for (const QChar c : headerSafe(text)) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted && c == QLatin1Char('\\') && i + 1 < text.size()) {
+            current += c;
+            current += text.at(++i);
+            continue;
+        }
         if (c == QLatin1Char('"') && !bracket)
             quoted = !quoted;
         else if (c == QLatin1Char('<') && !quoted)
@@ -141,6 +207,8 @@ QList<MailAddress> parseAddressList(const QString &text)
             current += c;
         }
     }
+    if (quoted || bracket)
+        return std::nullopt;
     items << current;
 
     QList<MailAddress> addresses;
@@ -148,20 +216,29 @@ QList<MailAddress> parseAddressList(const QString &text)
         const QString item = raw.trimmed();
         if (item.isEmpty())
             continue;
-        const qsizetype open = item.lastIndexOf(QLatin1Char('<'));
-        const qsizetype close = item.lastIndexOf(QLatin1Char('>'));
-        if (open < 0 || close < open) {
-            addresses.append({QString(), item});
-            continue;
-        }
-        QString name = item.left(open).trimmed();
-        if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
-            name = name.mid(1, name.size() - 2).replace(QStringLiteral("\\\""), QStringLiteral("\""));
-        const QString address = item.mid(open + 1, close - open - 1).trimmed();
-        if (!address.isEmpty())
-            addresses.append({name, address});
+        const std::optional<MailAddress> address = parseItem(item);
+        if (!address)
+            return std::nullopt;
+        addresses.append(*address);
     }
     return addresses;
+}
+
+bool isSingleAddress(const QString &text)
+{
+    const std::optional<QList<MailAddress>> addresses = parseAddressList(text);
+    return addresses && addresses->size() == 1 && addresses->first().name.isEmpty() &&
+           !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char(';'));
+}
+
+QString addressesText(const QList<MailAddress> &addresses)
+{
+    QStringList items;
+    for (const MailAddress &a : addresses) {
+        const QString name = isAtom(a.name) ? a.name : quotedName(a.name);
+        items << (name.isEmpty() ? a.address : QStringLiteral("%1 <%2>").arg(name, a.address));
+    }
+    return items.join(QStringLiteral(", "));
 }
 
 QByteArray encodeHeaderText(const QString &text)
@@ -200,11 +277,8 @@ QByteArray formatAddress(const MailAddress &address)
         return mailbox;
     if (isPlainAscii(name) && isAtom(name) && !name.contains(QStringLiteral("=?")))
         return name.toLatin1() + " " + mailbox;
-    if (isPlainAscii(name) && !name.contains(QStringLiteral("=?"))) {
-        QString quoted = name;
-        quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-        return "\"" + quoted.toLatin1() + "\" " + mailbox;
-    }
+    if (isPlainAscii(name) && !name.contains(QStringLiteral("=?")))
+        return quotedName(name).toLatin1() + " " + mailbox;
     return encodeHeaderText(name) + " " + mailbox;
 }
 
@@ -212,7 +286,11 @@ QByteArray compose(const MailMessage &message, const QDateTime &date)
 {
     QByteArray to;
     qsizetype lineLength = 4;
-    for (const MailAddress &a : parseAddressList(message.to)) {
+    const std::optional<QList<MailAddress>> recipients = parseAddressList(message.to);
+    if (!recipients)
+        throw AppError(QStringLiteral("A címzett mezőben nem csak email címek állnak, az email nem ment el."),
+                       message.to);
+    for (const MailAddress &a : *recipients) {
         const QByteArray formatted = formatAddress(a);
         if (!to.isEmpty()) {
             to += ",";

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct MailMessage
 {
     QString fromAddress; // the sender mailbox
@@ -25,9 +27,18 @@ struct MailAddress
 
 namespace MailText {
 
-// The addresses of a recipient field: "a@x.hu, Kiss Béla <b@y.hu>; \"Nagy, Ödön\" <c@z.hu>". Commas and
-// semicolons inside quotes or angle brackets do not separate; empty items are left out.
-QList<MailAddress> parseAddressList(const QString &text);
+// The addresses of an address field, exactly as typed: "a@x.hu, Kiss Béla <b@y.hu>; \"Nagy, Ödön\" <c@z.hu>".
+// Commas and semicolons separate them (not inside quotes or angle brackets); blanks around an item and empty
+// items are left out. Nothing when the text is anything else: a control character anywhere (a line break, a
+// tab), an item that is neither "local@domain" nor "Name <local@domain>", a name holding "@", ":" or an angle
+// bracket outside quotes, an address that is not plain ASCII. So what is sent to is always what was typed.
+std::optional<QList<MailAddress>> parseAddressList(const QString &text);
+
+// Whether the text is one bare address ("local@domain", blanks around it allowed): the sender fields.
+bool isSingleAddress(const QString &text);
+
+// The addresses as the user reads them, "Kiss Béla <b@y.hu>, c@z.hu".
+QString addressesText(const QList<MailAddress> &addresses);
 
 // CR and LF removed, so a typed value cannot start a header of its own.
 QString headerSafe(const QString &text);
@@ -42,7 +53,7 @@ QByteArray formatAddress(const MailAddress &address);
 // The message as sent: Date, From, To, Subject, Message-ID, X-Priority (normal) and MIME headers, then
 // the body as UTF-8 text in base64 ("text/plain"), or "multipart/mixed" with the text and one
 // "application/pdf" part per attachment. Header values have CR and LF removed first.
-// Throws AppError when an attachment cannot be read.
+// Throws AppError when the recipients are not an address list or an attachment cannot be read.
 QByteArray compose(const MailMessage &message, const QDateTime &date = QDateTime::currentDateTime());
 
 } // namespace MailText

@@ -113,9 +113,14 @@ namespace Smtp {
 
 Outcome send(const MailAccount &account, const MailMessage &message)
 {
-    const QList<MailAddress> recipients = MailText::parseAddressList(message.to);
-    if (recipients.isEmpty())
+    const std::optional<QList<MailAddress>> recipients = MailText::parseAddressList(message.to);
+    if (!recipients)
+        throw AppError(QStringLiteral("A címzett mezőben nem csak email címek állnak, az email nem ment el."),
+                       message.to);
+    if (recipients->isEmpty())
         throw AppError(QStringLiteral("Az emailnek nincs címzettje: adjon meg legalább egy email címet."));
+    if (!MailText::isSingleAddress(message.fromAddress))
+        throw AppError(QStringLiteral("A feladó nem egyetlen email cím, az email nem ment el."), message.fromAddress);
     const QString trustedCertificates = caFile(account);
     const QByteArray text = MailText::compose(message);
 
@@ -124,13 +129,13 @@ Outcome send(const MailAccount &account, const MailMessage &message)
     Session s;
     if (!s.curl)
         throw AppError(QStringLiteral("Az email küldése nem indítható el."));
-    for (const MailAddress &r : recipients)
+    for (const MailAddress &r : *recipients)
         s.recipients = curl_slist_append(s.recipients, ("<" + r.address.toUtf8() + ">").constData());
 
     const QByteArray address = url(account).toUtf8();
     const QByteArray user = account.user.trimmed().toUtf8();
     const QByteArray password = account.password.toUtf8();
-    const QByteArray from = "<" + MailText::headerSafe(message.fromAddress).trimmed().toUtf8() + ">";
+    const QByteArray from = "<" + message.fromAddress.trimmed().toUtf8() + ">";
     const QByteArray ca = QFile::encodeName(trustedCertificates);
     Exchange exchange;
     Upload upload{text};

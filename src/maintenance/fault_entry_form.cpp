@@ -178,7 +178,9 @@ void TForm50::Button1Click()
         const FaultNotice::Fault fault{LabeledEdit2->text(), Edit1->text(), ComboBox1->currentText()};
         Memo1->setPlainText(FaultNotice::bodyLines(fault).join(QLatin1Char('\n')));
         const MailAccount account = MailAccount::fromSettings();
-        if (!Mail::sendAndConfirm(this, account, FaultNotice::message(fault, account.sender, ComboBox2->currentText())))
+        const Mail::AddressFields fields{QStringLiteral("config.ini [mail] sender"), ComboBox2->accessibleName()};
+        if (!Mail::sendAndConfirm(this, account, FaultNotice::message(fault, account.sender, ComboBox2->currentText()),
+                                  fields))
             return;
     }
     QString station = LabeledEdit2->text();

@@ -80,7 +80,8 @@ void TForm41::BitBtn1Click()
     message.to = LabeledEdit2->text();
     message.subject = LabeledEdit3->text();
     message.body = Memo1->toPlainText();
-    if (Mail::sendAndConfirm(this, MailAccount::fromSettings(), message))
+    if (Mail::sendAndConfirm(this, MailAccount::fromSettings(), message,
+                             {LabeledEdit1->caption(), LabeledEdit2->caption()}))
         BitBtn1->setEnabled(false);
 }
 

@@ -169,6 +169,34 @@ private slots:
         QCOMPARE(Form7->attachments(), QStringList());
     }
 
+    // Address fields that are not exactly addresses (a line break pasted in) are refused by their caption;
+    // nothing is sent.
+    void addressFieldsMustBeAddresses_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("recipient") << "ComboBox1"
+                                   << "Címzett email címe:";
+        QTest::newRow("sender") << "LabeledEdit1"
+                                << "Feladó email címe:";
+    }
+    void addressFieldsMustBeAddresses()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        makeForms(server->port());
+        const QString pasted = QStringLiteral("zuzana@brenkor.example\r\nRCPT TO:<x@evil.example>");
+        if (field == QLatin1String("ComboBox1"))
+            w<QComboBox>(Form7, "ComboBox1")->setEditText(pasted);
+        else
+            w<QLineEdit>(Form7, "LabeledEdit1")->setText(pasted);
+        QStringList shown;
+        QCOMPARE(sendOnce(&shown), QList<QJsonObject>());
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QStringLiteral("A(z) „%1” mezőben nem érvényes email cím áll").arg(caption)),
+                 qPrintable(shown.first()));
+    }
+
     // A recipient the user typed stays when the user comes back from another window.
     void typedRecipientStays()
     {

@@ -24,6 +24,7 @@ namespace {
 
 const QString kUser = QStringLiteral("traces@veltamar.hu");
 const QString kPassword = QStringLiteral("Jelszó-7#titok");
+const Mail::AddressFields kFields{QStringLiteral("Feladó:"), QStringLiteral("Címzett:")};
 
 QStringList strings(const QJsonValue &array)
 {
@@ -96,29 +97,50 @@ class TestMail : public QObject
 private slots:
     void initTestCase() { MailServer::makeCertificates(certificates.path()); }
 
+    // An address field is taken only as exactly the addresses typed; anything else is no address list.
     void parsesAddressLists_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("addresses"); // name|address
+        QTest::addColumn<QStringList>("addresses"); // name|address; {"-"}: not an address list
+        const QStringList refused{QStringLiteral("-")};
         QTest::newRow("one") << "kiss.bela@example.hu" << QStringList{"|kiss.bela@example.hu"};
         QTest::newRow("commas") << "a@example.hu, b@example.hu" << QStringList{"|a@example.hu", "|b@example.hu"};
         QTest::newRow("semicolons and blanks")
             << " a@example.hu ;b@example.hu; " << QStringList{"|a@example.hu", "|b@example.hu"};
         QTest::newRow("names") << "Kiss Béla <a@example.hu>; \"Nagy, Ödön\" <b@example.hu>"
                                << QStringList{"Kiss Béla|a@example.hu", "Nagy, Ödön|b@example.hu"};
+        QTest::newRow("quote in a quoted name")
+            << "\"Nagy \\\"Öcsi\\\" Ödön\" <c@example.hu>" << QStringList{"Nagy \"Öcsi\" Ödön|c@example.hu"};
+        QTest::newRow("dot in a name") << "Kiss B. Béla <a@example.hu>" << QStringList{"Kiss B. Béla|a@example.hu"};
         QTest::newRow("empty items") << ",;, ," << QStringList{};
-        QTest::newRow("line breaks removed")
-            << "a@example.hu\r\n, b@exam\nple.hu" << QStringList{"|a@example.hu", "|b@example.hu"};
+        QTest::newRow("line break and a command") << "muhely@veltamar.example\r\nRCPT TO:<x@evil.example>" << refused;
+        QTest::newRow("the same joined") << "muhely@veltamar.example RCPT TO:<x@evil.example>" << refused;
+        QTest::newRow("line break inside an address") << "a@example.hu, b@exam\nple.hu" << refused;
+        QTest::newRow("tab") << "a@example.hu\t" << refused;
+        QTest::newRow("zero-width space") << QStringLiteral("a@example.hu\u200B") << refused;
+        QTest::newRow("line separator") << QStringLiteral("a@example.hu\u2028b@example.hu") << refused;
+        QTest::newRow("no at sign") << "kiss.bela" << refused;
+        QTest::newRow("two at signs") << "a@b@example.hu" << refused;
+        QTest::newRow("accented mailbox") << "kovács@example.hu" << refused;
+        QTest::newRow("blank inside") << "kiss bela@example.hu" << refused;
+        QTest::newRow("unclosed bracket") << "Kiss <a@example.hu" << refused;
+        QTest::newRow("unclosed quote") << "\"Kiss <a@example.hu>" << refused;
+        QTest::newRow("text after the bracket") << "Kiss <a@example.hu> x@evil.example" << refused;
+        QTest::newRow("at sign in a bare name") << "x@evil.example <a@example.hu>" << refused;
     }
 
     void parsesAddressLists()
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, addresses);
-        QStringList parsed;
-        for (const MailAddress &a : MailText::parseAddressList(typed))
-            parsed << a.name + QLatin1Char('|') + a.address;
-        QCOMPARE(parsed, addresses);
+        const std::optional<QList<MailAddress>> parsed = MailText::parseAddressList(typed);
+        QStringList got{QStringLiteral("-")};
+        if (parsed) {
+            got.clear();
+            for (const MailAddress &a : *parsed)
+                got << a.name + QLatin1Char('|') + a.address;
+        }
+        QCOMPARE(got, addresses);
     }
 
     void dateHeader_data()
@@ -161,7 +183,7 @@ private slots:
     }
 
     // A notice as the foreign-delivery and fault forms send it: account from the settings, several
-    // recipients as typed, Hungarian subject, sender name and body.
+    // recipients as typed (confirmed as the addresses sent to), Hungarian subject, sender name and body.
     void sendsPlainTextNotice()
     {
         MailServer server(certificates.path(), kUser, kPassword);
@@ -174,12 +196,12 @@ private slots:
         QWidget form;
         MessageBoxes boxes;
         bool sent = false;
-        const QByteArray stderrText =
-            standardErrorDuring([&] { sent = Mail::sendAndConfirm(&form, MailAccount::fromSettings(), message); });
+        const QByteArray stderrText = standardErrorDuring(
+            [&] { sent = Mail::sendAndConfirm(&form, MailAccount::fromSettings(), message, kFields); });
 
         QVERIFY(sent);
-        QCOMPARE(boxes.texts(),
-                 QStringList{QStringLiteral("Az email elküldve:  \"") + to + QStringLiteral("\"  részére")});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Az email elküldve:  \"kiss.bela@example.hu, \"Nagy, Ödön\" "
+                                                           "<nagy@example.hu>, harmadik@example.hu\"  részére")});
         QCOMPARE(stderrText, QByteArray());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
@@ -235,7 +257,7 @@ private slots:
         message.pdfAttachments = pdfs;
         QWidget form;
         MessageBoxes boxes;
-        QVERIFY(Mail::sendAndConfirm(&form, account, message));
+        QVERIFY(Mail::sendAndConfirm(&form, account, message, kFields));
 
         const QJsonObject m = server.received().value(0);
         QCOMPARE(m[QStringLiteral("defects")].toArray(), QJsonArray());
@@ -265,7 +287,7 @@ private slots:
         message.fromName = QStringLiteral("Veltamar\nX-Hamis: 1");
         QWidget form;
         MessageBoxes boxes;
-        QVERIFY(Mail::sendAndConfirm(&form, MailAccount::fromSettings(), message));
+        QVERIFY(Mail::sendAndConfirm(&form, MailAccount::fromSettings(), message, kFields));
 
         const QJsonObject m = server.received().value(0);
         QCOMPARE(m[QStringLiteral("subject")].toString(), QStringLiteral("HibaBcc: titkos@example.hu"));
@@ -305,7 +327,8 @@ private slots:
         MessageBoxes boxes;
         bool sent = true;
         Guard::run(&form, [&] {
-            sent = Mail::sendAndConfirm(&form, MailAccount::fromSettings(), notice(QStringLiteral("a@example.hu")));
+            sent = Mail::sendAndConfirm(&form, MailAccount::fromSettings(), notice(QStringLiteral("a@example.hu")),
+                                        kFields);
         });
         QVERIFY(!sent);
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("FIGYELEM!!!!   Hiba történt az email küldése során!!!")});
@@ -326,7 +349,7 @@ private slots:
         const QByteArray stderrText = standardErrorDuring([&] {
             Guard::run(&form, [&] {
                 Mail::sendAndConfirm(&form, MailAccount::fromSettings(),
-                                     notice(QStringLiteral("jo@example.hu; refused@example.hu")));
+                                     notice(QStringLiteral("jo@example.hu; refused@example.hu")), kFields);
                 reachedTheEnd = true;
             });
         });
@@ -337,6 +360,55 @@ private slots:
         QVERIFY(!boxes.last().contains(kPassword));
         QCOMPARE(stderrText, QByteArray());
         QCOMPARE(server.received().size(), 0);
+    }
+
+    // An address field that is not exactly addresses is refused before any connection, naming the field by
+    // its caption; a good list is confirmed with the addresses the server took.
+    void addressFieldsAreTakenExactly_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("two recipients") << kUser << "Kiss Béla <a@example.hu>; b@example.hu"
+                                        << "Az email elküldve:  \"Kiss Béla <a@example.hu>, b@example.hu\"  részére";
+        QTest::newRow("recipient with a line break")
+            << kUser << "muhely@veltamar.example\r\nRCPT TO:<x@evil.example>"
+            << "A(z) „Címzett:” mezőben nem érvényes email cím áll: „muhely@veltamar.example↵↵RCPT "
+               "TO:<x@evil.example>”.";
+        QTest::newRow("recipient with a tab") << kUser << "a@example.hu\tb@example.hu"
+                                              << "A(z) „Címzett:” mezőben nem érvényes email cím áll: „a@example.hu�";
+        QTest::newRow("sender with a line break") << kUser + QStringLiteral("\nBcc: x@evil.example") << "a@example.hu"
+                                                  << "A(z) „Feladó:” mezőben nem érvényes email cím áll";
+        QTest::newRow("two senders") << kUser + QStringLiteral(", x@evil.example") << "a@example.hu"
+                                     << "A(z) „Feladó:” mezőben nem érvényes email cím áll";
+        QTest::newRow("sender with a name") << QStringLiteral("Traces <%1>").arg(kUser) << "a@example.hu"
+                                            << "A(z) „Feladó:” mezőben nem érvényes email cím áll";
+    }
+
+    void addressFieldsAreTakenExactly()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, said);
+        MailServer server(certificates.path(), kUser, kPassword);
+        useSettings(server.port());
+        MailMessage message = notice(to);
+        message.fromAddress = from;
+        QWidget form;
+        MessageBoxes boxes;
+        bool sent = false;
+        Guard::run(&form, [&] {
+            sent = Mail::sendAndConfirm(&form, MailAccount::fromSettings(), message,
+                                        {QStringLiteral("Feladó:"), QStringLiteral("Címzett:")});
+        });
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().startsWith(said), qPrintable(boxes.last()));
+        const bool good = said.startsWith(QStringLiteral("Az email elküldve"));
+        QCOMPARE(sent, good);
+        QCOMPARE(server.received().size(), good ? 1 : 0);
+        if (good)
+            QCOMPARE(strings(server.received().first()[QStringLiteral("rcpt_tos")]),
+                     (QStringList{"a@example.hu", "b@example.hu"}));
     }
 
     // Input the program can judge itself ends in the error dialog before any connection.
@@ -373,7 +445,7 @@ private slots:
             message.pdfAttachments << files.filePath(attachment);
         QWidget form;
         MessageBoxes boxes;
-        Guard::run(&form, [&] { Mail::sendAndConfirm(&form, MailAccount::fromSettings(), message); });
+        Guard::run(&form, [&] { Mail::sendAndConfirm(&form, MailAccount::fromSettings(), message, kFields); });
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY2(boxes.last().startsWith(error), qPrintable(boxes.last()));
         QCOMPARE(server.received().size(), 0);

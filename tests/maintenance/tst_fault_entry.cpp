@@ -226,8 +226,8 @@ private slots:
         }
     }
 
-    // No row without a sent notice: the server unreachable, a refusal after the login. A pasted recipient
-    // with a line break reaches no extra mailbox.
+    // No row without a sent notice: the server unreachable, a refusal after the login, a recipient with a line
+    // break (which once was sent elsewhere than the confirmation said): refused, naming the field.
     void noRowWithoutSentNotice()
     {
         const int before = int(server->received().size());
@@ -252,10 +252,13 @@ private slots:
         QCOMPARE(server->received().size(), before);
 
         boxes.clear();
-        combo("ComboBox2")->setEditText(kMailbox + QStringLiteral("\r\nBcc: extra@veltamar.example"));
+        combo("ComboBox2")->setEditText(kMailbox + QStringLiteral("\r\nRCPT TO:<x@evil.example>"));
         record(QStringLiteral("Nem melegít"));
-        for (const QJsonObject &m : server->received())
-            QVERIFY(!m["rcpt_tos"].toArray().contains(QStringLiteral("extra@veltamar.example")));
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().startsWith(QStringLiteral("A(z) „Címzett” mezőben nem érvényes email cím áll")),
+                 qPrintable(boxes.last()));
+        QCOMPARE(server->received().size(), before);
+        QCOMPARE(rowCount(), 0);
     }
 };
 

@@ -153,6 +153,23 @@ private slots:
         QVERIFY(button("BitBtn1")->isEnabled());
     }
 
+    // A recipient with a line break pasted in is refused by the field's caption: nothing sent, the notice kept
+    // and "Elküld" usable for the corrected address.
+    void recipientWithALineBreakIsRefused()
+    {
+        const int before = int(server->received().size());
+        openForm(server->port());
+        edit(2)->setText(QStringLiteral("hatosag@example.hu\r\nRCPT TO:<x@evil.example>"));
+        MessageBoxes boxes;
+        button("BitBtn1")->click();
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().startsWith(QStringLiteral("A(z) „Címzett:” mezőben nem érvényes email cím áll")),
+                 qPrintable(boxes.last()));
+        QCOMPARE(server->received().size(), before);
+        QVERIFY(button("BitBtn1")->isEnabled());
+        QCOMPARE(memo().split(QLatin1Char('\n')), kNotice);
+    }
+
     void closingEmptiesTheNoticeAndEnablesSending_data()
     {
         QTest::addColumn<bool>("byButton");
