@@ -139,10 +139,8 @@ void Workstation::handOver()
         count = remaining + between(1, 3); // a deliberate over-hand
     else if (roll <= 40 && remaining > 1)
         count = between(1, int(remaining) - 1);
-    Deliveries::Batch b{today(),     p.kod,     p.sorszIntra,
-                        p.tenyeszet, p.cim,     QString::number(count),
-                        p.bdatum,    QString(), m_slaughterSerials.rangeFor(count),
-                        p.bervagas};
+    Deliveries::Batch b{today(),  p.kod,     p.sorszIntra, p.tenyeszet, p.cim, QString::number(count),
+                        p.bdatum, QString(), p.bervagas};
     const qint64 seq =
         m_journal.begin(QStringLiteral("handover"), p.sorszIntra, QStringLiteral("%1 %2").arg(count).arg(number(seen)));
     b.szallas = token(seq);
@@ -150,8 +148,7 @@ void Workstation::handOver()
         const Deliveries::Handover h = Deliveries::recordBatch(b, p.db, seen);
         switch (h.outcome) {
         case Deliveries::Handover::Outcome::Recorded:
-            m_slaughterSerials.advance(count);
-            m_journal.ok(seq, QStringLiteral("%1 %2").arg(b.sorszam, h.marked ? QStringLiteral("marked") : QString()));
+            m_journal.ok(seq, QStringLiteral("%1 %2").arg(h.sorszam, h.marked ? QStringLiteral("marked") : QString()));
             break;
         case Deliveries::Handover::Outcome::Changed:
             m_journal.refused(seq, QStringLiteral("changed ") + h.handedOver);
@@ -182,10 +179,9 @@ void Workstation::listForSlaughter()
     const qint64 count = between(1, int(remaining));
     const qint64 seq = m_journal.begin(QStringLiteral("listing"), p.sorszIntra, QString::number(count));
     try {
-        DailyListingData::addLine({p.tenyeszet, token(seq), QString::number(count), p.bervagas, p.sorszIntra, p.kod,
-                                   m_listingSerials.rangeFor(count)});
+        DailyListingData::addLine({p.tenyeszet, token(seq), QString::number(count), p.bervagas, p.sorszIntra, p.kod},
+                                  count);
         m_journal.ok(seq);
-        m_listingSerials.advance(count);
     } catch (const AppError &e) {
         return m_journal.threw(seq, e);
     }

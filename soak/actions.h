@@ -4,8 +4,6 @@
 
 #include "journal.h"
 
-#include "production/serial_numbers.h"
-
 #include <QList>
 #include <QRandomGenerator>
 #include <QSet>
@@ -63,8 +61,6 @@ private:
     qint64 m_deliveries = 0;
     qint64 m_imports = 0;
     qint64 m_weights = 0;
-    SerialNumbers m_slaughterSerials; // as the slaughter form keeps them while it is open
-    SerialNumbers m_listingSerials;   // as the daily listing form keeps them
-    QList<QString> m_ownDeliveryIds;  // deliveries this workstation recorded, for their weights
-    QSet<QString> m_exhausted;        // pending deliveries found over-handed, passed by
+    QList<QString> m_ownDeliveryIds; // deliveries this workstation recorded, for their weights
+    QSet<QString> m_exhausted;       // pending deliveries found over-handed, passed by
 };

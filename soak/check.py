@@ -140,17 +140,16 @@ def check(steps, db, verdict):
     over = sum(1 for k, r in deliveries.items() if sums[k] > int(r[2]))
     verdict.figure("deliveries over-handed (deliberately)", over)
 
-    # Serial ranges: one workstation's batches of one day never share a number (a workstation started again
-    # is a form opened again, with a journal of its own).
+    # Serial ranges: no two batches of one slaughter day share a number, whichever workstation recorded them
+    # and however often it started again.
     ranges = collections.defaultdict(list)
     for r in batches:
-        station = r[0].split("/")[0]
-        ranges[(station, r[4])].append(serial_range(r[3]))
+        ranges[r[4]].append(serial_range(r[3]))
     overlaps = 0
     for spans in ranges.values():
         spans.sort()
         overlaps += sum(1 for a, b in zip(spans, spans[1:]) if b[0] <= a[1])
-    verdict.invariant("overlapping serial ranges (workstation, day)", overlaps, overlaps == 0)
+    verdict.invariant("overlapping serial ranges (day)", overlaps, overlaps == 0)
 
     orphans = db("SELECT COUNT(*) FROM vagas v LEFT JOIN beszallitasok b ON b.sorsz_intra = v.sorsz_intra "
                  "WHERE v.sorsz_intra LIKE 'SOAK-%' AND b.ID IS NULL")[0][0]

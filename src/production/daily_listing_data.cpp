@@ -1,5 +1,7 @@
 #include "production/daily_listing_data.h"
 
+#include "core/conflict_retry.h"
+#include "production/serial_numbers.h"
 #include "production/work_list.h"
 
 namespace DailyListingData {
@@ -39,9 +41,18 @@ const WorkList &workList()
 
 Sql list() { return workList().rows(); }
 
-void addLine(const Line &line)
+QString addLine(const Line &line, qint64 count, QSqlDatabase db)
 {
-    workList().add({line.ktenyeszto, line.kcim, line.kdb, line.bervagas, line.sorszIntra, line.kod, line.sorszam});
+    return ConflictRetry::run([&] {
+        // Read committed: the last range is read as committed once the claim was had.
+        Sql(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"), db).exec();
+        Transaction transaction(db);
+        SerialNumbers::claim(SerialNumbers::kListing, db);
+        const QString range = SerialNumbers::rangeAfter(SerialNumbers::lastOfListing(db), count);
+        workList().add({line.ktenyeszto, line.kcim, line.kdb, line.bervagas, line.sorszIntra, line.kod, range}, db);
+        transaction.commit();
+        return range;
+    });
 }
 
 void clearList() { workList().clear(); }

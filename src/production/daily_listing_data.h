@@ -24,9 +24,11 @@ struct Line
     QString bervagas;
     QString sorszIntra;
     QString kod;
-    QString sorszam;
 };
-void addLine(const Line &line);
+// Adds the line for count animals with the serial range after the list's last one, as the database holds
+// it (taken under the claim of SerialNumbers, so two workstations never give one number twice); returns
+// the range, "first - last".
+QString addLine(const Line &line, qint64 count, QSqlDatabase db = QSqlDatabase());
 
 // Empties the list for every workstation.
 void clearList();

@@ -35,7 +35,6 @@ TForm24::TForm24(QWidget *parent)
 
 void TForm24::FormCreate()
 {
-    m_serials.restart();
     DateTimePicker1->setDate(QDate::currentDate());
     Edit5->clear();
     Label4->setVisible(false);
@@ -173,6 +172,10 @@ void TForm24::loadList()
 {
     Sql q = DailyListingData::list();
     DBGrid3->load(q);
+    qint64 total = 0;
+    for (int row = 0; row < DBGrid3->rows()->rowCount(); ++row)
+        total += DBGrid3->rows()->value(row, QStringLiteral("kdb")).toLongLong();
+    Edit8->setText(QString::number(total));
 }
 
 void TForm24::enableEntry(bool on)
@@ -265,12 +268,9 @@ void TForm24::BitBtn2Click()
         Edit5->setFocus();
         return;
     }
-    const QString range = m_serials.rangeFor(n);
     DailyListingData::addLine({m_chosen.tenyeszet, m_chosen.cim, typed, m_chosen.bervagas.trimmed(),
-                               m_chosen.sorszIntra.trimmed(), m_chosen.kod.trimmed(), range});
-    DailyListingRun::runningTotal += n;
-    Edit8->setText(QString::number(DailyListingRun::runningTotal));
-    m_serials.advance(n);
+                               m_chosen.sorszIntra.trimmed(), m_chosen.kod.trimmed()},
+                              n);
     m_chosen.sorszIntra.clear();
     // Until the next choice: a second Enter must not add a line without a delivery.
     Edit5->clear();
@@ -281,13 +281,11 @@ void TForm24::BitBtn2Click()
 
 void TForm24::BitBtn3Click()
 {
-    m_serials.restart();
     DailyListingData::clearList();
-    Edit8->setText(QStringLiteral("0"));
-    DailyListingRun::runningTotal = 0;
     loadList();
 }
 
+// The total printed is the sum of the lines printed, as the database holds them now.
 void TForm24::BitBtn1Click()
 {
     loadList();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "forms/form_base.h"
-#include "production/serial_numbers.h"
 
 #include <QPointer>
 
@@ -15,13 +14,6 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-// Kept for the program run, not per form: the next opening finds the running total of the listed animals
-// as it was left (until "Törlés" or the end of the program).
-struct DailyListingRun
-{
-    static inline qint64 runningTotal = 0;
-};
-
 class TForm24 : public FormBase
 {
     Q_OBJECT
@@ -33,10 +25,9 @@ public:
     void DBGrid1CellClick(); // choosing a delivery, with the mouse or the keyboard alike
     void BitBtn2Click();     // "Rögzít" (and Enter in "Kiadható: "): adds the line to the list
     void BitBtn3Click();     // "Törlés": empties the list for every workstation
-    void BitBtn1Click();     // "Nyomtat": "kobzas.lrf", or "ukobzas.lrf" while the total shows "0"
+    void BitBtn1Click();     // "Nyomtat": "kobzas.lrf", or "ukobzas.lrf" for a list of no animals
 
     int countdown() const { return m_countdown; }
-    const SerialNumbers &serialNumbers() const { return m_serials; }
 
 protected:
     void done(int result) override;
@@ -49,6 +40,7 @@ private:
     void connectHandlers() override;
     void FormCreate() override;
     void loadPending();
+    // The list as the database holds it, and its total in "db összesen." (the sum of the lines shown).
     void loadList();
     void restartCountdown();
     // "Kiadható: " and "Rögzít" together.
@@ -87,7 +79,6 @@ private:
         qint64 handedOver = 0;
     } m_chosen;
 
-    SerialNumbers m_serials;
     int m_countdown = 120;
     QString m_refreshFailure; // said beside the countdown while the last automatic refresh failed
 };

@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 #include "core/conflict_retry.h"
 #include "core/text_values.h"
+#include "production/serial_numbers.h"
 
 namespace Deliveries {
 
@@ -34,7 +35,7 @@ qint64 countOf(const QString &text)
     return ok ? n : 0;
 }
 
-void insertBatch(const Batch &b, QSqlDatabase db)
+void insertBatch(const Batch &b, const QString &sorszam, QSqlDatabase db)
 {
     Sql(QStringLiteral("INSERT INTO vagas (datum,kod,sorsz_intra,tenyeszet,cim,db,bdatum,szallas,sorszam,bervagas) "
                        "VALUES (:pdatum,:pkod,:psorszi,:ptenyeszet,:pcim,:pdb,:pbdatum,:pszallas,:psorszam,"
@@ -48,7 +49,7 @@ void insertBatch(const Batch &b, QSqlDatabase db)
         .bind(QStringLiteral("pdb"), b.animals)
         .bind(QStringLiteral("pbdatum"), b.bdatum)
         .bind(QStringLiteral("pszallas"), b.szallas)
-        .bind(QStringLiteral("psorszam"), b.sorszam)
+        .bind(QStringLiteral("psorszam"), sorszam)
         .bind(QStringLiteral("pbervagas"), b.bervagas)
         .exec();
 }
@@ -98,7 +99,9 @@ Handover recordBatchOnce(const Batch &b, const QString &delivered, const QString
     const QString before = handedOverCount(b.sorszIntra, db);
     if (countOf(before) != countOf(handedOverSeen))
         return {Handover::Outcome::Changed, false, before};
-    insertBatch(b, db);
+    SerialNumbers::claim(SerialNumbers::kSlaughter, db);
+    const QString sorszam = SerialNumbers::rangeAfter(SerialNumbers::lastOfDay(b.datum, db), countOf(b.animals));
+    insertBatch(b, sorszam, db);
     bool sumOk = false, deliveredOk = false;
     const qint64 sum = TextValues::toWholeNumber(handedOverCount(b.sorszIntra, db), &sumOk);
     const qint64 count = TextValues::toWholeNumber(delivered, &deliveredOk);
@@ -109,7 +112,7 @@ Handover recordBatchOnce(const Batch &b, const QString &delivered, const QString
             .bind(QStringLiteral("psorszi"), b.sorszIntra)
             .exec();
     transaction.commit();
-    return {Handover::Outcome::Recorded, complete};
+    return {Handover::Outcome::Recorded, complete, QString(), sorszam};
 }
 
 } // namespace

@@ -26,7 +26,6 @@ struct Batch
     QString animals; // the batch's count (db)
     QString bdatum;  // the delivery's day of arrival
     QString szallas;
-    QString sorszam; // "first - last" serial range
     QString bervagas;
 };
 
@@ -41,13 +40,16 @@ struct Handover
     Outcome outcome;
     bool marked = false;
     QString handedOver = {}; // Changed: what the database holds as handed over now ("" for nothing)
+    QString sorszam = {};    // Recorded: the serial range the batch's animals got, "first - last"
 };
 
 // Stores the batch and, when the delivery's batches now add up to delivered (its db), marks the delivery
 // fully slaughtered. Both happen in one transaction that holds the delivery's rows; under that lock the
 // batch is stored only when the database's handed-over sum is still the one the form showed (handedOverSeen,
 // "" or "0" for none), and the mark is decided from the sum the database holds then. So two workstations
-// that both offer the same remaining animals store one batch; the other is told what is left. Another
+// that both offer the same remaining animals store one batch; the other is told what is left. The batch's
+// serial range continues the slaughter day's numbering as the database holds it, taken under the claim of
+// SerialNumbers, so no two animals of a day share a number. Another
 // workstation holding the delivery's rows is waited for a few seconds at most, then AppError says so and
 // nothing is stored.
 Handover recordBatch(const Batch &batch, const QString &delivered, const QString &handedOverSeen,

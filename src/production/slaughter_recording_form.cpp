@@ -26,7 +26,6 @@ TForm16::TForm16(QWidget *parent)
 void TForm16::FormCreate()
 {
     DateTimePicker1->setDate(QDate::currentDate());
-    m_serials.restart();
     enableEntry(false);
     for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit2, Edit1, LabeledEdit1, LabeledEdit2, LabeledEdit5,
                                                            LabeledEdit6, LabeledEdit8, LabeledEdit9})
@@ -226,7 +225,6 @@ void TForm16::BitBtn1Click()
     batch.animals = LabeledEdit4->text();
     batch.bdatum = LabeledEdit5->text();
     batch.szallas = LabeledEdit8->text();
-    batch.sorszam = m_serials.rangeFor(*count);
     batch.bervagas = LabeledEdit9->text();
     const Deliveries::Handover handover = Deliveries::recordBatch(batch, Edit1->text(), Edit2->text());
     switch (handover.outcome) {
@@ -242,7 +240,6 @@ void TForm16::BitBtn1Click()
     case Deliveries::Handover::Outcome::Recorded:
         break;
     }
-    m_serials.advance(*count);
     m_dailyCount += *count;
     Label3->setText(QString::number(m_dailyCount));
     if (handover.marked)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "forms/form_base.h"
-#include "production/serial_numbers.h"
 
 #include <QPointer>
 
@@ -14,8 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The serial numbers and the daily count ("Napi darabszám") belong to one opening of the form: every
-// press of the ribbon button makes a new form that starts again at 1 and "0".
+// The daily count ("Napi darabszám") belongs to one opening of the form: every press of the ribbon button
+// makes a new form that starts again at "0". The batches' serial numbers continue the slaughter day's
+// numbering as the database holds it (Deliveries::recordBatch).
 class TForm16 : public FormBase
 {
     Q_OBJECT
@@ -29,8 +29,6 @@ public:
     void DBGrid1KeyUp();
     // "Rögzít": stores the batch and, when it completes the delivery, marks it fully slaughtered.
     void BitBtn1Click();
-
-    const SerialNumbers &serialNumbers() const { return m_serials; }
 
 private:
     void buildControls() override;
@@ -71,7 +69,6 @@ private:
     DataGrid *DBGrid1;
     DataGrid *DBGrid2;
 
-    SerialNumbers m_serials;
     qint64 m_dailyCount = 0;
 };
 

@@ -11,7 +11,7 @@ Sql WorkList::rows() const
     return q;
 }
 
-void WorkList::add(const QStringList &values) const
+void WorkList::add(const QStringList &values, QSqlDatabase db) const
 {
     Q_ASSERT(values.size() == qsizetype(m_columns.size()));
     QStringList names, parameters;
@@ -20,7 +20,8 @@ void WorkList::add(const QStringList &values) const
         parameters << QLatin1Char(':') + QString::fromLatin1(c.parameter);
     }
     Sql insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(m_table, names.join(QLatin1Char(',')), parameters.join(QLatin1Char(','))));
+                   .arg(m_table, names.join(QLatin1Char(',')), parameters.join(QLatin1Char(','))),
+               db);
     for (size_t i = 0; i < m_columns.size(); ++i)
         insert.bind(QString::fromLatin1(m_columns[i].parameter), values.at(qsizetype(i)));
     insert.exec();

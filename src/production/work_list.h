@@ -24,7 +24,7 @@ public:
 
     Sql rows() const;
     // One line: a value for each column, in the columns' order.
-    void add(const QStringList &values) const;
+    void add(const QStringList &values, QSqlDatabase db = QSqlDatabase()) const;
     void clear() const;
 
 private:

@@ -124,7 +124,6 @@ private slots:
             b.datum = QStringLiteral("2026-03-02");
             b.sorszIntra = QStringLiteral("RACE-%1").arg(round);
             b.animals = QStringLiteral("5");
-            b.sorszam = QStringLiteral("1 - 5");
             const Deliveries::Handover h = Deliveries::recordBatch(b, QStringLiteral("20"), QString(), db);
             return h.outcome == Deliveries::Handover::Outcome::Recorded  ? QStringLiteral("recorded")
                    : h.outcome == Deliveries::Handover::Outcome::Changed ? QStringLiteral("changed")
@@ -222,14 +221,24 @@ private slots:
         third.user = account;
         third.password = QStringLiteral("Fiok-Jelszo-9");
         bool updateRefused = false;
-        {
-            QSqlDatabase db = Database::openNamed(third, QStringLiteral("node3-program"));
-            Sql(QStringLiteral("SET SESSION wsrep_sync_wait = 1"), db).exec();
-            Passwords::replaceClearText(QStringLiteral("Node Kata"), QStringLiteral("k1"), "k1", db);
-            QSqlQuery takeover(db);
-            updateRefused = !takeover.exec(QStringLiteral("UPDATE login SET password = 'x' WHERE user = 'Node Kata'"));
+        try {
+            {
+                // Node 3 has applied the account, its rights and the row once its administrator's read waited
+                // for the cluster.
+                QSqlDatabase admin = Database::openNamed(params[2], QStringLiteral("node3-admin"));
+                Sql(QStringLiteral("SET SESSION wsrep_sync_wait = 1"), admin).exec();
+                Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM login"), {}, admin);
+                QSqlDatabase db = Database::openNamed(third, QStringLiteral("node3-program"));
+                Passwords::replaceClearText(QStringLiteral("Node Kata"), QStringLiteral("k1"), "k1", db);
+                QSqlQuery takeover(db);
+                updateRefused =
+                    !takeover.exec(QStringLiteral("UPDATE login SET password = 'x' WHERE user = 'Node Kata'"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("node3-program"));
+            QSqlDatabase::removeDatabase(QStringLiteral("node3-admin"));
+        } catch (const AppError &e) {
+            QFAIL(qPrintable(e.text()));
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("node3-program"));
         QVERIFY(updateRefused);
         const QString stored = Sql::scalar(QStringLiteral("SELECT password FROM login WHERE user = 'Node Kata'"));
         QVERIFY2(Passwords::matches(stored, "k1") && Passwords::isHash(stored), qPrintable(stored));

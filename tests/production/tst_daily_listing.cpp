@@ -1,9 +1,11 @@
 // The daily slaughter listing against the real database: choosing, the over-listing check, serial ranges,
 // the running total that outlives the form, "Törlés", and the two-minute refresh.
 #include "core/app_paths.h"
+#include "core/database.h"
 #include "core/sql.h"
 #include "core/text_values.h"
 #include "forms/data_grid.h"
+#include "production/daily_listing_data.h"
 #include "production/daily_listing_form.h"
 #include "production/handover_count.h"
 #include "support/form_test.h"
@@ -19,8 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 using ProductionRows::addDelivery;
 using ProductionRows::Delivery;
@@ -62,11 +68,7 @@ private slots:
         TestDatabase::create(QStringLiteral("daily_listing"));
         AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
     }
-    void init()
-    {
-        TestDatabase::reset();
-        DailyListingRun::runningTotal = 0;
-    }
+    void init() { TestDatabase::reset(); }
 
     void opensWithPendingDeliveriesAndTheStoredList()
     {
@@ -83,7 +85,7 @@ private slots:
                  (QStringList{"kdb", "ktenyeszto", "kcim", "bervagas", "sorsz_intra", "kod", "sorszam"}));
         QCOMPARE(GridClicks::column(f.grid("DBGrid3"), "sorszam"), QStringList{"1 - 12"});
         QCOMPARE(f.grid("DBGrid3")->rowHeight(0), 26);
-        QCOMPARE(f.edit("Edit8")->text(), QString());
+        QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("12"));
         QVERIFY(!f.edit("Edit5")->isEnabled());
         QVERIFY(!f.button("BitBtn2")->isEnabled());
         QVERIFY(f.label("Label4")->isHidden());
@@ -197,7 +199,6 @@ private slots:
         f.list(QStringLiteral("húsz"));
         QCOMPARE(boxes.texts(), QStringList{HandoverCount::invalidMessage()});
         QCOMPARE(ProductionRows::count("temp_kiir"), 0);
-        QCOMPARE(f.form->serialNumbers().first(), 1);
     }
 
     void clearingEmptiesTheListAndRestartsTheSerials()
@@ -216,8 +217,9 @@ private slots:
         QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("7"));
     }
 
-    // The running total lives for the program run: a new opening continues it; the serials restart.
-    void runningTotalOutlivesTheForm()
+    // The list is the plant's, not one opening's: a new opening shows its total at once, and its lines
+    // continue the list's numbering, wherever the earlier lines were added; the total is always the list's.
+    void reopenedListContinuesItsSerialsAndTotal()
     {
         addDelivery(Delivery("AB30").count(30));
         {
@@ -226,12 +228,58 @@ private slots:
             f.list(QStringLiteral("20"));
             QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("20"));
         }
+        TestDatabase::exec(QStringLiteral("INSERT INTO temp_kiir (ktenyeszto, kcim, kdb, bervagas, sorsz_intra, kod, "
+                                          "sorszam) VALUES ('Szabó Kft.', 'Szeged', 649, '', 'X9', '44', '21 - 669')"));
         Form f;
-        QCOMPARE(f.edit("Edit8")->text(), QString());
+        QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("669"));
         f.choose("AB30");
         f.list(QStringLiteral("5"));
-        QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("25"));
-        QCOMPARE(listLines().value(1).section(QLatin1Char('|'), 6), QStringLiteral("1 - 5"));
+        QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("674"));
+        QCOMPARE(listLines().value(2).section(QLatin1Char('|'), 6), QStringLiteral("670 - 674"));
+    }
+
+    // Two workstations list lines at the same moments: every line gets its own numbers, without a gap.
+    void workstationsAtOnceNeverShareASerial()
+    {
+        constexpr int kStations = 3, kRounds = 4;
+        const ConnectionParams params = Database::sharedParams();
+        QSemaphore ready, go;
+        QList<QThread *> threads;
+        for (int i = 0; i < kStations; ++i) {
+            threads << QThread::create([&, i] {
+                const QString name = QStringLiteral("listing%1").arg(i);
+                {
+                    QSqlDatabase db = Database::openNamed(params, name);
+                    for (int round = 0; round < kRounds; ++round) {
+                        ready.release();
+                        go.acquire();
+                        DailyListingData::addLine({QStringLiteral("W%1").arg(i), QString(), QStringLiteral("2"),
+                                                   QString(), QStringLiteral("X%1").arg(i), QStringLiteral("1")},
+                                                  2, db);
+                    }
+                }
+                QSqlDatabase::removeDatabase(name);
+            });
+            threads.last()->start();
+        }
+        for (int round = 0; round < kRounds; ++round) {
+            ready.acquire(kStations);
+            go.release(kStations);
+        }
+        for (QThread *t : threads) {
+            QVERIFY(t->wait(60000));
+            delete t;
+        }
+        QStringList ranges;
+        for (const QString &line : listLines())
+            ranges << line.section(QLatin1Char('|'), 6);
+        QStringList expected;
+        for (int n = 0; n < kStations * kRounds; ++n)
+            expected << QStringLiteral("%1 - %2").arg(2 * n + 1).arg(2 * n + 2);
+        std::sort(ranges.begin(), ranges.end(), [](const QString &a, const QString &b) {
+            return a.section(QLatin1Char(' '), 0, 0).toInt() < b.section(QLatin1Char(' '), 0, 0).toInt();
+        });
+        QCOMPARE(ranges, expected);
     }
 
     void keyboardChoosesLikeTheMouse()
@@ -295,8 +343,8 @@ private slots:
         QCOMPARE(f.edit("Edit5")->text(), QString());
     }
 
-    // "0" in the total (just emptied) prints "ukobzas.lrf"; anything else, the empty text right after
-    // opening included, "kobzas.lrf" with the day and the total.
+    // A list of no animals prints "ukobzas.lrf"; any other "kobzas.lrf" with the day and the total, which is
+    // the sum of the lines printed, whoever added them.
     void printsTheListWithTheTemplateTheTotalChooses()
     {
         addDelivery(Delivery("AB30").count(30).from("Nagy Farm", "Baja", "31"));
@@ -304,7 +352,7 @@ private slots:
         f.form->findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 3, 6));
         PreviewCapture capture;
         f.button("BitBtn1")->click();
-        QCOMPARE(capture.last().templateName, QStringLiteral("kobzas.lrf"));
+        QCOMPARE(capture.last().templateName, QStringLiteral("ukobzas.lrf"));
         f.choose("AB30");
         f.list(QStringLiteral("12"));
         f.choose("AB30");
@@ -323,7 +371,10 @@ private slots:
         TestDatabase::exec(QStringLiteral("INSERT INTO temp_kiir (ktenyeszto, kcim, kdb, bervagas, sorsz_intra, kod, "
                                           "sorszam) VALUES ('Szabó Kft.', 'Szeged', 5, '', 'X9', '44', '1 - 5')"));
         f.button("BitBtn1")->click();
-        QVERIFY(PdfReader::text(capture.last().pdf).contains(QStringLiteral("Szabó Kft.")));
+        const QString refreshed = PdfReader::text(capture.last().pdf);
+        QVERIFY(refreshed.contains(QStringLiteral("Szabó Kft.")));
+        QVERIFY2(refreshed.contains(QStringLiteral("Összesen: 25 db")), qPrintable(refreshed));
+        QCOMPARE(f.edit("Edit8")->text(), QStringLiteral("25"));
 
         f.button("BitBtn3")->click();
         f.button("BitBtn1")->click();

@@ -1,6 +1,7 @@
 // Deliveries and their slaughter batches against the real database: sums, the "fully slaughtered" mark,
-// date prefixes, the contract mark, and what the lock decides: two workstations handing over the same
-// animals at once, a count changed or a delivery deleted meanwhile, a delivery held by another workstation.
+// date prefixes, the contract mark, the day's running serial numbers, and what the lock decides: two
+// workstations handing over the same animals at once, several handing over different deliveries at once, a
+// count changed or a delivery deleted meanwhile, a delivery held by another workstation.
 #include "core/app_error.h"
 #include "core/database.h"
 #include "core/sql.h"
@@ -13,6 +14,9 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -35,7 +39,6 @@ Deliveries::Batch batch(const QString &id, int db)
     b.animals = QString::number(db);
     b.bdatum = QStringLiteral("2024-03-04");
     b.szallas = QStringLiteral("2");
-    b.sorszam = QStringLiteral("1 - %1").arg(db);
     return b;
 }
 
@@ -120,6 +123,75 @@ private slots:
                               q.text(8), q.text(9)}),
                  (QStringList{"2024-03-05", "12", "INTRA.EU.12345", "Kiss Tanya", QStringLiteral("Bácsalmás"), "40",
                               "2024-03-04", " 2 5 ", "1 - 40", QStringLiteral("Bérvágás")}));
+    }
+
+    // The serials continue the slaughter day's numbering as the rows hold it (an earlier opening of the form,
+    // another workstation, an older program): a new day starts at 1.
+    void serialsContinueTheDaysNumbering()
+    {
+        TestDatabase::exec(QStringLiteral("INSERT INTO vagas (datum, sorsz_intra, db, sorszam) VALUES "
+                                          "('2024-03-05', 'EARLIER', 649, '1 - 649'), "
+                                          "('2024-03-04', 'DAY-BEFORE', 700, '1 - 700')"));
+        const QList<std::tuple<QString, QString, int, QString>> batches{
+            {"AB600", "2024-03-05", 20, "650 - 669"},
+            {"AB601", "2024-03-05", 15, "670 - 684"},
+            {"AB602", "2024-03-06", 10, "1 - 10"},
+            {"AB603", "2024-03-05", 1, "685 - 685"},
+        };
+        for (const auto &[id, day, count, range] : batches) {
+            addDelivery(id, QStringLiteral("2024-03-04"), 40);
+            Deliveries::Batch b = batch(id, count);
+            b.datum = day;
+            QCOMPARE(handOver(b, QStringLiteral("40")).sorszam, range);
+            QCOMPARE(Sql::scalar(QStringLiteral("SELECT sorszam FROM vagas WHERE sorsz_intra = :psorszi"),
+                                 {{QStringLiteral("psorszi"), id}}),
+                     range);
+        }
+    }
+
+    // Four workstations hand over batches of four deliveries on one day at the same moments: every animal of
+    // the day gets its own number, and the numbers run without a gap.
+    void workstationsAtOnceNeverShareASerial()
+    {
+        constexpr int kStations = 4, kRounds = 5, kCount = 3;
+        QSemaphore ready, go;
+        QList<QThread *> threads;
+        for (int i = 0; i < kStations; ++i) {
+            addDelivery(QStringLiteral("PAR%1").arg(i), QStringLiteral("2024-03-04"), kRounds * kCount);
+            threads << QThread::create([&, i] {
+                const QString name = QStringLiteral("station%1").arg(i);
+                {
+                    QSqlDatabase db = Database::openNamed(params, name);
+                    for (int round = 0; round < kRounds; ++round) {
+                        ready.release();
+                        go.acquire();
+                        handOver(batch(QStringLiteral("PAR%1").arg(i), kCount), QString::number(kRounds * kCount), db);
+                    }
+                }
+                QSqlDatabase::removeDatabase(name);
+            });
+            threads.last()->start();
+        }
+        for (int round = 0; round < kRounds; ++round) {
+            ready.acquire(kStations);
+            go.release(kStations);
+        }
+        for (QThread *t : threads) {
+            QVERIFY(t->wait(60000));
+            delete t;
+        }
+        QList<std::pair<int, int>> ranges;
+        for (const QString &r : TestDatabase::rows(QStringLiteral("SELECT sorszam FROM vagas")))
+            ranges << std::pair{r.section(QStringLiteral(" - "), 0, 0).toInt(),
+                                r.section(QStringLiteral(" - "), 1).toInt()};
+        std::sort(ranges.begin(), ranges.end());
+        QCOMPARE(ranges.size(), kStations * kRounds);
+        int next = 1;
+        for (const auto &[first, last] : ranges) {
+            QCOMPARE(first, next);
+            QCOMPARE(last, first + kCount - 1);
+            next = last + 1;
+        }
     }
 
     void refusedBatchLeavesNothingBehind()

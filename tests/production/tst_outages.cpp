@@ -170,7 +170,6 @@ private slots:
         QVERIFY2(boxes.last().startsWith(kLost), qPrintable(boxes.last()));
         QCOMPARE(count(QStringLiteral("vagas")), 0);
         QCOMPARE(ProductionRows::levagott(QStringLiteral("AB100")), QStringLiteral("N"));
-        QCOMPARE(f.form->serialNumbers().first(), 1);
         QCOMPARE(f.label("Label3")->text(), QStringLiteral("0"));
     }
 

@@ -143,7 +143,9 @@ private slots:
         QVERIFY(f.grid("DBGrid1")->rows()->rowCount() == 0);
     }
 
-    void reopeningRestartsSerialsAndTheDailyCount()
+    // The daily count belongs to one opening; the serials are the day's and run on: the second opening's
+    // batch is not numbered 1 again.
+    void reopeningRestartsTheDailyCountNotTheSerials()
     {
         addDelivery(Delivery("AB300").count(40));
         {
@@ -156,7 +158,7 @@ private slots:
         QCOMPARE(f.label("Label3")->text(), QStringLiteral("0"));
         f.choose("AB300");
         f.hand(QStringLiteral("5"));
-        QCOMPARE(batches("AB300").last().section(QLatin1Char('|'), 2), QStringLiteral("1 - 5"));
+        QCOMPARE(batches("AB300").last().section(QLatin1Char('|'), 2), QStringLiteral("11 - 15"));
         QCOMPARE(f.label("Label3")->text(), QStringLiteral("5"));
     }
 
@@ -202,7 +204,6 @@ private slots:
         QVERIFY(boxes.last().contains(QStringLiteral("Kiadható:")));
         QCOMPARE(ProductionRows::count("vagas"), 0);
         QCOMPARE(f.label("Label3")->text(), QStringLiteral("0"));
-        QCOMPARE(f.form->serialNumbers().first(), 1);
         QCOMPARE(f.text("LabeledEdit2"), QStringLiteral("AB500")); // the choice stays for a corrected count
     }
 
@@ -274,7 +275,6 @@ private slots:
         QCOMPARE(batches("AB700").size(), 1);
         QCOMPARE(f.text("Edit2"), QStringLiteral("15"));
         QCOMPARE(f.text("LabeledEdit4"), QStringLiteral("25"));
-        QCOMPARE(f.form->serialNumbers().first(), 1);
         f.record()->click();
         QCOMPARE(boxes.texts().size(), 1);
         QCOMPARE(batches("AB700").size(), 2);
@@ -282,8 +282,8 @@ private slots:
         QCOMPARE(f.grid("DBGrid1")->rows()->rowCount(), 0);
     }
 
-    // The database refuses the batch: the error is shown, nothing is stored, the serials and the count
-    // stay, and the choice stays on the form.
+    // The database refuses the batch: the error is shown, nothing is stored, no serial is used up, the count
+    // stays, and the choice stays on the form.
     void refusedBatchKeepsTheSerials()
     {
         addDelivery(Delivery("AB800").count(40));
@@ -298,7 +298,6 @@ private slots:
         QVERIFY(boxes.last().contains(QStringLiteral("vagas is closed")));
         QCOMPARE(ProductionRows::count("vagas"), 0);
         QCOMPARE(ProductionRows::levagott("AB800"), QStringLiteral("N"));
-        QCOMPARE(f.form->serialNumbers().first(), 1);
         QCOMPARE(f.label("Label3")->text(), QStringLiteral("0"));
         QCOMPARE(f.text("LabeledEdit4"), QStringLiteral("40"));
         f.record()->click();
