@@ -54,8 +54,8 @@ QByteArray entryBytes(const Entry &e)
     u16(out, e.name.isEmpty() ? 0 : quint16((e.name.size() + 1) * 2));
     out.append(char(e.type));
     out.append(char(e.name.isEmpty() ? 0 : 1)); // black: a tree of one node
-    u32(out, kNoEntry);                          // left sibling
-    u32(out, kNoEntry);                          // right sibling
+    u32(out, kNoEntry);                         // left sibling
+    u32(out, kNoEntry);                         // right sibling
     u32(out, e.child);
     out.append(e.classId.isEmpty() ? QByteArray(16, '\0') : e.classId);
     padTo(out, 116); // state bits, creation and modification times: none
@@ -97,8 +97,8 @@ QString write(const QString &fileName, const QByteArray &classId, const QString 
     // directory, the allocation table, and the sectors listing allocation-table sectors past the header's 109.
     const bool mini = streamBytes < kMiniStreamCutoff;
     const quint32 miniSectors = mini ? sectorsFor(streamBytes, kMiniSectorBytes) : 0;
-    const quint32 streamSectors =
-        mini ? sectorsFor(quint64(miniSectors) * kMiniSectorBytes, kSectorBytes) : sectorsFor(streamBytes, kSectorBytes);
+    const quint32 streamSectors = mini ? sectorsFor(quint64(miniSectors) * kMiniSectorBytes, kSectorBytes)
+                                       : sectorsFor(streamBytes, kSectorBytes);
     const quint32 miniFatSectors = sectorsFor(quint64(miniSectors) * 4, kSectorBytes);
     const quint32 miniFatStart = streamSectors;
     const quint32 directoryStart = miniFatStart + miniFatSectors;

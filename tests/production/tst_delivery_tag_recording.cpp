@@ -212,9 +212,10 @@ private slots:
                               " ", "Mennyiség: 25 db", " ", "INTRAKÓD: INTRA.EU.12345", " ", " ",
                               "Küldte: Veltamar Kft. Vezérlőpult alkalmazás"}));
         Screenshot::save(Form41, QStringLiteral("tform41_notice"));
-        HostProgram::execute(QStringLiteral("pdftoppm"),
-                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                              qEnvironmentVariable("VP_SCREENSHOT_DIR", workDir.path()) + QStringLiteral("/tag_foreign")});
+        HostProgram::execute(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+             qEnvironmentVariable("VP_SCREENSHOT_DIR", workDir.path()) + QStringLiteral("/tag_foreign")});
     }
 
     void domesticDeliveries_data()

@@ -1,7 +1,8 @@
 // A program of the test machine, run for a Windows test program under Wine: host_relay_client PROGRAM ARGS...
 // runs PROGRAM on the Linux side through tests/windows/host_relay.py (its port in VP_HOST_RELAY_PORT), passing
 // on standard input, output, error and the exit code (frames as host_relay.py describes them).
-#include <winsock2.h>
+#include <winsock2.h> // before windows.h
+
 #include <windows.h>
 
 #include <cstdint>
