@@ -98,7 +98,7 @@ Section "Install"
   RMDir /r "$INSTDIR\sqldrivers"
   RMDir /r "$INSTDIR\imageformats"
   RMDir /r "$INSTDIR\translations"
-  File /r "${DIST}\*.*"
+  File /r "${DIST}/*"
   ${IfNot} ${FileExists} "$INSTDIR\config.ini"
     CopyFiles /SILENT "$INSTDIR\config.ini.example" "$INSTDIR\config.ini"
   ${EndIf}
