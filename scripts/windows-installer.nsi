@@ -70,10 +70,11 @@ Function WaitForProgramToEnd
   ${EndIf}
   StrCpy $1 0
   ${Do}
+    ; A running program cannot be opened for writing (renaming it would work and prove nothing).
     ClearErrors
-    Rename "$INSTDIR\${EXE}" "$INSTDIR\${EXE}.old"
+    FileOpen $2 "$INSTDIR\${EXE}" a
     ${IfNot} ${Errors}
-      Delete "$INSTDIR\${EXE}.old"
+      FileClose $2
       Return
     ${EndIf}
     IntOp $1 $1 + 1
