@@ -1,9 +1,8 @@
-// A file name as the C libraries under the spreadsheet writers open it.
+// A file name as the C library under the XLSX writer opens it.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
-// GLib (libgsf) and libxlsxwriter take UTF-8 names on Windows and the system's file-name encoding
-// elsewhere.
+// libxlsxwriter takes UTF-8 names on Windows and the system's file-name encoding elsewhere.
 QByteArray nativeFileName(const QString &fileName);

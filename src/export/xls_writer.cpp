@@ -1,14 +1,7 @@
 #include "export/xls_writer.h"
 
 #include "core/app_error.h"
-#include "export/native_file_name.h"
-
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-stdio.h>
-#include <gsf/gsf-utils.h>
-
-#include <mutex>
+#include "export/compound_file.h"
 
 using namespace Biff8;
 
@@ -108,55 +101,14 @@ QByteArray boundSheetRecord(quint32 position, const QString &name)
     return record(kBoundSheet, d);
 }
 
-// Owns a GObject reference for the length of a scope.
-template <typename T>
-struct GRef
-{
-    T *p = nullptr;
-    ~GRef()
-    {
-        if (p)
-            g_object_unref(p);
-    }
-};
-
-QString gsfError(GsfOutput *output)
-{
-    const GError *e = output ? gsf_output_error(output) : nullptr;
-    return e ? QString::fromUtf8(e->message) : QString();
-}
-
 // The compound file: one stream "Workbook" holding the parts one after another, under the root
 // storage's class id of an Excel workbook.
 void writeCompoundFile(const QString &fileName, const QList<const QByteArray *> &parts)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { gsf_init(); });
-
-    GError *error = nullptr;
-    GRef<GsfOutput> sink{gsf_output_stdio_new(nativeFileName(fileName).constData(), &error)};
-    if (!sink.p) {
-        const QString detail = error ? QString::fromUtf8(error->message) : fileName;
-        if (error)
-            g_error_free(error);
-        throw AppError(kFailed, detail);
-    }
-    GRef<GsfOutfile> ole{gsf_outfile_msole_new(sink.p)};
-    static const guint8 excelClassId[16] = {0x20, 0x08, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                            0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
-    gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(ole.p), excelClassId);
-    GRef<GsfOutput> stream{gsf_outfile_new_child(ole.p, "Workbook", FALSE)};
-    for (const QByteArray *part : parts)
-        if (!gsf_output_write(stream.p, size_t(part->size()), reinterpret_cast<const guint8 *>(part->constData())))
-            throw AppError(kFailed, gsfError(stream.p));
-    if (!gsf_output_close(stream.p))
-        throw AppError(kFailed, gsfError(stream.p));
-    if (!gsf_output_close(GSF_OUTPUT(ole.p)))
-        throw AppError(kFailed, gsfError(GSF_OUTPUT(ole.p)));
-    if (!gsf_output_is_closed(sink.p) && !gsf_output_close(sink.p))
-        throw AppError(kFailed, gsfError(sink.p));
-    if (const QString e = gsfError(sink.p); !e.isEmpty())
-        throw AppError(kFailed, e);
+    static const QByteArray excelClassId("\x20\x08\x02\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46", 16);
+    const QString failure = CompoundFile::write(fileName, excelClassId, QStringLiteral("Workbook"), parts);
+    if (!failure.isEmpty())
+        throw AppError(kFailed, failure);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Excel 97-2003 workbook (.xls): BIFF8 records in an OLE2 compound file written with libgsf.
+// Excel 97-2003 workbook (.xls): BIFF8 records in an OLE2 compound file (compound_file).
 #pragma once
 
 #include "export/biff8_records.h"

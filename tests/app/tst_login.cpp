@@ -326,14 +326,15 @@ private slots:
     void adminCommandSetsPasswords()
     {
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(QStringLiteral(VP_BINARY_DIR "/vezerlopult"), dir.filePath(QStringLiteral("vezerlopult"))));
+        QVERIFY(QFile::copy(QStringLiteral(VP_BINARY_DIR "/" VP_PROGRAM_NAME),
+                            dir.filePath(QStringLiteral(VP_PROGRAM_NAME))));
         QFile config(dir.filePath(QStringLiteral("config.ini")));
         QVERIFY(config.open(QIODevice::WriteOnly));
         config.write(TestDatabase::ProgramFolder::configText(params).toUtf8());
         config.close();
         const auto run = [&](const QStringList &args, const QByteArray &input) {
             QProcess p;
-            p.start(dir.filePath(QStringLiteral("vezerlopult")), args);
+            p.start(dir.filePath(QStringLiteral(VP_PROGRAM_NAME)), args);
             p.write(input);
             p.closeWriteChannel();
             p.waitForFinished(60000);

@@ -29,8 +29,8 @@ struct StartResult
 StartResult start(const QString &configText, const QString &shot = QString())
 {
     QTemporaryDir dir;
-    const QString exe = dir.filePath(QStringLiteral("vezerlopult"));
-    if (!QFile::copy(QStringLiteral(VP_BINARY_DIR "/vezerlopult"), exe))
+    const QString exe = dir.filePath(QStringLiteral(VP_PROGRAM_NAME));
+    if (!QFile::copy(QStringLiteral(VP_BINARY_DIR "/" VP_PROGRAM_NAME), exe))
         qFatal("cannot copy the program");
     if (!configText.isNull()) {
         QFile f(dir.filePath(QStringLiteral("config.ini")));

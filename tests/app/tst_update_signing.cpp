@@ -36,7 +36,7 @@ struct Run
 Run program(const QStringList &args)
 {
     QProcess p;
-    p.start(QStringLiteral(VP_BINARY_DIR "/vezerlopult"), args);
+    p.start(QStringLiteral(VP_BINARY_DIR "/" VP_PROGRAM_NAME), args);
     Run r;
     if (!p.waitForFinished(30000)) {
         p.kill();

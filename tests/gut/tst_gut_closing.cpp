@@ -11,6 +11,7 @@
 #include "gut/label_layout_form.h"
 #include "support/form_controls.h"
 #include "support/grid_clicks.h"
+#include "support/host_program.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
@@ -37,7 +38,7 @@ namespace {
 QByteArray run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-    process.start(program, arguments);
+    HostProgram::start(process, program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         qFatal("%s did not finish", qPrintable(program));
     return process.readAllStandardOutput();

@@ -8,6 +8,7 @@
 #include "gut/gut_lists_form.h"
 #include "support/form_controls.h"
 #include "support/grid_clicks.h"
+#include "support/host_program.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
@@ -19,7 +20,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -244,9 +244,9 @@ private slots:
         if (search == QLatin1String("buyer") && button == QLatin1String("BitBtn2"))
             QVERIFY(!text.contains(QStringLiteral("5/21")));
         const QString png = QDir::temp().filePath(QStringLiteral("gut_") + templateName.chopped(4));
-        QProcess::execute(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                           QStringLiteral("-singlefile"), capture.last().pdf, png});
+        HostProgram::execute(QStringLiteral("pdftoppm"),
+                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                              QStringLiteral("-singlefile"), capture.last().pdf, png});
     }
 };
 

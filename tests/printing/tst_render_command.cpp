@@ -19,7 +19,7 @@ struct Run
 Run render(const QStringList &args)
 {
     QProcess p;
-    p.start(QStringLiteral(VP_BINARY_DIR "/vezerlopult"), QStringList{QStringLiteral("--render")} + args);
+    p.start(QStringLiteral(VP_BINARY_DIR "/" VP_PROGRAM_NAME), QStringList{QStringLiteral("--render")} + args);
     Run r;
     if (!p.waitForFinished(60000)) {
         p.kill();

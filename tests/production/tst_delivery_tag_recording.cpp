@@ -10,6 +10,7 @@
 #include "production/foreign_notice_mail_form.h"
 #include "support/form_controls.h"
 #include "support/grid_clicks.h"
+#include "support/host_program.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/screenshot.h"
@@ -211,9 +212,10 @@ private slots:
                               " ", "Mennyiség: 25 db", " ", "INTRAKÓD: INTRA.EU.12345", " ", " ",
                               "Küldte: Veltamar Kft. Vezérlőpult alkalmazás"}));
         Screenshot::save(Form41, QStringLiteral("tform41_notice"));
-        QProcess::execute(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                           qEnvironmentVariable("VP_SCREENSHOT_DIR", workDir.path()) + QStringLiteral("/tag_foreign")});
+        HostProgram::execute(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+             qEnvironmentVariable("VP_SCREENSHOT_DIR", workDir.path()) + QStringLiteral("/tag_foreign")});
     }
 
     void domesticDeliveries_data()
@@ -260,7 +262,7 @@ private slots:
                                             : QStringLiteral("Élőállat átvételi BÁRCA"));
         QVERIFY(!Form41->isVisible());
         if (row == 0 && contract)
-            QProcess::execute(
+            HostProgram::execute(
                 QStringLiteral("pdftoppm"),
                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
                  qEnvironmentVariable("VP_SCREENSHOT_DIR", workDir.path()) + QStringLiteral("/tag_contract")});

@@ -1,5 +1,6 @@
 #include "support/own_server.h"
 
+#include "support/host_program.h"
 #include "support/peer_process.h"
 
 #include <QFile>
@@ -14,8 +15,8 @@ void OwnServer::instance(const QStringList &args)
 {
     QProcess script;
     script.setProcessChannelMode(QProcess::ForwardedChannels);
-    script.start(QStringLiteral("/bin/bash"),
-                 QStringList{QStringLiteral(VP_SOURCE_DIR "/scripts/mariadb-instance")} + args);
+    HostProgram::start(script, QStringLiteral("/bin/bash"),
+                       QStringList{QStringLiteral(VP_SOURCE_DIR "/scripts/mariadb-instance")} + args);
     if (!script.waitForFinished(120000) || script.exitCode() != 0)
         qFatal("scripts/mariadb-instance %s failed", qPrintable(args.join(QLatin1Char(' '))));
 }

@@ -1,5 +1,7 @@
 #include "support/pdf_reader.h"
 
+#include "support/host_program.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -9,7 +11,7 @@ namespace {
 QString run(const QString &program, const QStringList &args)
 {
     QProcess p;
-    p.start(program, args);
+    HostProgram::start(p, program, args);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         qFatal("%s failed: %s", qPrintable(program), p.readAllStandardError().constData());
     return QString::fromUtf8(p.readAllStandardOutput());

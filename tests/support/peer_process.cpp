@@ -1,5 +1,7 @@
 #include "support/peer_process.h"
 
+#include "support/host_program.h"
+
 #include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QtTest>
@@ -7,8 +9,8 @@
 PeerProcess::PeerProcess(const QString &script, const QStringList &args)
 {
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    QStringList{QStringLiteral(VP_SOURCE_DIR "/tests/support/") + script} + args);
+    HostProgram::start(m_process, QStringLiteral("/usr/bin/python3"),
+                       QStringList{QStringLiteral(VP_SOURCE_DIR "/tests/support/") + script} + args);
     if (!m_process.waitForStarted(10000))
         qFatal("cannot start %s", qPrintable(script));
     while (!m_process.canReadLine()) {

@@ -1,5 +1,7 @@
 #include "support/spreadsheet_reader.h"
 
+#include "support/host_program.h"
+
 #include <QJsonDocument>
 #include <QProcess>
 #include <QtTest>
@@ -16,8 +18,8 @@ QJsonArray withoutTrailingEmpties(QJsonArray row)
 ReadBack readSpreadsheet(const QString &fileName)
 {
     QProcess reader;
-    reader.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(VP_SOURCE_DIR "/tests/support/read_spreadsheet.py"), fileName});
+    HostProgram::start(reader, QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral(VP_SOURCE_DIR "/tests/support/read_spreadsheet.py"), fileName});
     ReadBack result;
     if (!reader.waitForFinished(120000) || reader.exitCode() != 0) {
         QTest::qFail(qPrintable(QStringLiteral("the reader could not open %1: %2")
