@@ -16,8 +16,8 @@ RequestExecutionLevel admin
 !define EXE "vezerlopult.exe"
 !define APPKEY "Software\Veltamar\Vezerlopult"
 !define UNINSTKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vezerlopult"
-; Built-in Users: the program itself writes beside its executable (config.ini's [CHAT] username, the item lists,
-; the gut label's QR picture) and into Update\ and PDF\.
+; Built-in Users may change only what the program writes into: Update\ and PDF\. Never the program's own folder:
+; whoever may write there may replace the program or plant a DLL it loads, and be run by the next administrator.
 !define USERS_SID "*S-1-5-32-545"
 
 Name "${APP} ${VERSION}"
@@ -30,6 +30,14 @@ BrandingText "${PUBLISHER}"
 !include x64.nsh
 
 Var Upgrading ; 1 when started by the installed program from its Update folder
+
+!macro GrantUsers FOLDER
+  nsExec::ExecToLog '"$SYSDIR\icacls.exe" "${FOLDER}" /grant ${USERS_SID}:(OI)(CI)M'
+  Pop $0
+  ${If} $0 != 0
+    DetailPrint "icacls: $0 (a felhasználók írási joga nem állítható be: ${FOLDER})"
+  ${EndIf}
+!macroend
 
 !define MUI_ABORTWARNING
 !define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenUpgrading
@@ -105,11 +113,8 @@ Section "Install"
   ${EndIf}
   CreateDirectory "$INSTDIR\Update"
   CreateDirectory "$INSTDIR\PDF"
-  nsExec::ExecToLog '"$SYSDIR\icacls.exe" "$INSTDIR" /grant ${USERS_SID}:(OI)(CI)M'
-  Pop $0
-  ${If} $0 != 0
-    DetailPrint "icacls: $0 (a felhasználók írási joga a program mappájára nem állítható be)"
-  ${EndIf}
+  !insertmacro GrantUsers "$INSTDIR\Update"
+  !insertmacro GrantUsers "$INSTDIR\PDF"
 
   CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\${EXE}"
   CreateShortCut "$DESKTOP\${APP}.lnk" "$INSTDIR\${EXE}"
