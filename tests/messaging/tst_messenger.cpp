@@ -318,7 +318,7 @@ private slots:
         QLineEdit *sender = f.edit("LabeledEdit2");
         QVERIFY(sender->isReadOnly());
         sender->setFocus();
-        QTest::keyClicks(sender, QStringLiteral("Főnök"));
+        FormControls::type(sender, QStringLiteral("Főnök"));
         QAccessibleInterface *bus = QAccessible::queryAccessibleInterface(sender);
         QVERIFY(bus);
         bus->setText(QAccessible::Value, QStringLiteral("Főnök"));

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 
 PreviewCapture::PreviewCapture(Answer answer) : m_answer(answer)
 {
@@ -39,7 +40,7 @@ void PreviewCapture::saveThroughPreview(ReportPreviewDialog *dialog)
             return;
         answer->stop();
         answer->deleteLater();
-        files->selectFile(pdf);
+        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(pdf);
         QMetaObject::invokeMethod(files, "accept");
     });
     answer->start(20);
