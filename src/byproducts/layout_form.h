@@ -1,5 +1,6 @@
 // What the by-product documents' layout forms share: the page layout made at start-up, printed with a number
-// of copies to the default printer (or a printer a test sets), through the print dialog, or previewed.
+// of copies to the default printer (or a printer a test sets), through the print dialog, or previewed; a
+// print that cannot reach its printer may offer the preview instead.
 #pragma once
 
 #include "printing/page_layout.h"
@@ -22,6 +23,12 @@ public:
     // The print dialog with the copies preset; false when the user cancels it (nothing printed).
     bool printWithDialog(QWidget *parent, int copies) const;
     void preview(QWidget *parent) const { m_layout.preview(parent); }
+    // Straight to the printer, or, when it does not print, lead and the reason said and the preview offered;
+    // true when the page went to a printer or a file.
+    bool printOrPreview(QWidget *parent, int copies, const QString &lead) const
+    {
+        return m_layout.printOrPreview(parent, copies, lead, m_printer);
+    }
 
     // A printer that takes the pages instead of the default one; nullptr goes back to the default.
     void setPrinter(QPrinter *printer) { m_printer = printer; }

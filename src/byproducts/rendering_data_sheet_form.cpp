@@ -287,8 +287,9 @@ QStringList TForm5::printedFields() const
 }
 
 // The shipment is recorded before the document prints. A quantity that is not a number records and prints
-// nothing. When the printer fails, the shipment stays recorded and the next "Adatlap" with nothing changed
-// prints without recording it again.
+// nothing. When the printer fails, the preview is offered; a document that reached neither a printer nor a
+// file leaves the shipment recorded, and the next "Adatlap" with nothing changed prints without recording it
+// again.
 void TForm5::BitBtn1Click()
 {
     const QString quantity = LabeledEdit5->text().trimmed();
@@ -309,17 +310,13 @@ void TForm5::BitBtn1Click()
         notice2 = QStringLiteral(" mellékterméket tartalmaz! \"");
     }
     Form6->fill(shipment(), notice1, notice2);
-    try {
-        if (CheckBox1->isChecked())
-            Form6->preview(this);
-        else
-            Form6->print(SpinEdit1->value());
-    } catch (const AppError &e) {
+    if (CheckBox1->isChecked()) {
+        Form6->preview(this);
+    } else if (!Form6->printOrPreview(this, SpinEdit1->value(),
+                                      QStringLiteral("A szállítmány rögzítve lett, de az adatlap nem készült el. Az "
+                                                     "„Adatlap” gomb újra megnyomva kinyomtatja, a szállítmányt nem "
+                                                     "rögzíti még egyszer."))) {
         Form6->clearNotice();
-        MessageBox::error(this, QStringLiteral("A szállítmány rögzítve lett, de az adatlap nem készült el. Az "
-                                               "„Adatlap” gomb újra megnyomva kinyomtatja, a szállítmányt nem "
-                                               "rögzíti még egyszer.\n\n") +
-                                    e.text());
         return;
     }
     m_recordedNotPrinted.clear();
@@ -333,5 +330,5 @@ void TForm5::BitBtn2Click()
     if (CheckBox1->isChecked())
         Form38->preview(this);
     else
-        Form38->print(SpinEdit3->value());
+        Form38->printOrPreview(this, SpinEdit3->value(), QStringLiteral("A mérlegjegy nem készült el."));
 }

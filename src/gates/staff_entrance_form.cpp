@@ -4,6 +4,7 @@
 #include "forms/data_grid.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
+#include "forms/message_box.h"
 #include "gates/gate_data.h"
 #include "gates/gate_log_panel.h"
 #include "gates/gate_lookup.h"
@@ -97,10 +98,16 @@ void TForm25::loadLog()
     DBGrid1->loadInBackground([](QSqlDatabase db) { return GateData::staffLog(db); });
 }
 
+// A visit is someone's: with nobody chosen in "Név: " nothing is stored.
 void TForm25::Button1Click()
 {
-    const QString name = DBLookupComboBox1->currentIndex() < 0 ? QString() : DBLookupComboBox1->currentText();
-    GateData::recordVisit(TextValues::dbDate(DateTimePicker1->date()), name,
+    if (DBLookupComboBox1->currentIndex() < 0) {
+        MessageBox::show(this, QStringLiteral("A „Név:” mezőben nincs kiválasztva senki. Válassza ki a személyt a "
+                                              "listából! Nem történt rögzítés."));
+        DBLookupComboBox1->setFocus();
+        return;
+    }
+    GateData::recordVisit(TextValues::dbDate(DateTimePicker1->date()), DBLookupComboBox1->currentText(),
                           ComboBox1->currentText() + QLatin1Char(':') + ComboBox2->currentText(),
                           ComboBox3->currentText() + QLatin1Char(':') + ComboBox4->currentText());
     loadLog();

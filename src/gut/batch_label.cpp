@@ -26,13 +26,30 @@ QString qrText(const BatchLabel &l)
         .join(QStringLiteral("\r\n"));
 }
 
+namespace {
+
+// The ECI designator that tells a reader the bytes are UTF-8; without it readers guess, and many guess
+// Shift JIS ("hordó" read as "hord籀").
+constexpr unsigned int kUtf8Eci = 26;
+
+// The symbol of the bytes in byte mode after the UTF-8 designator, at the smallest version that holds them;
+// none when they do not fit.
+QRcode *encodeUtf8(const QByteArray &bytes)
+{
+    const std::unique_ptr<QRinput, decltype(&QRinput_free)> input(QRinput_new2(0, QR_ECLEVEL_H), &QRinput_free);
+    if (!input || QRinput_appendECIheader(input.get(), kUtf8Eci) != 0 ||
+        QRinput_append(input.get(), QR_MODE_8, int(bytes.size()),
+                       reinterpret_cast<const unsigned char *>(bytes.constData())) != 0)
+        return nullptr;
+    return QRcode_encodeInput(input.get());
+}
+
+} // namespace
+
 QImage qrSymbol(const QString &text, int scale)
 {
     const QByteArray bytes = text.toUtf8();
-    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char *>(bytes.constData()), 0,
-                          QR_ECLEVEL_H),
-        &QRcode_free);
+    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(encodeUtf8(bytes), &QRcode_free);
     if (!code)
         throw AppError(QStringLiteral("A tároló adatai túl hosszúak a QR kódhoz (%1 bájt), ezért a címke nem "
                                       "készíthető el. Nem történt nyomtatás.")

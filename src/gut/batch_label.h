@@ -17,8 +17,9 @@ namespace BatchLabels {
 // Nine lines joined by CR LF, none after the last. The data are never transliterated.
 QString qrText(const BatchLabel &label);
 
-// The QR symbol of the text (UTF-8 in byte mode, error-correction level H) with a quiet zone of four modules,
-// each module scale pixels wide. Throws AppError when the text is too long for a level-H symbol.
+// The QR symbol of the text (UTF-8 in byte mode, marked as UTF-8 by its ECI designator, error-correction
+// level H) with a quiet zone of four modules, each module scale pixels wide. Throws AppError when the text is too long
+// for a level-H symbol.
 QImage qrSymbol(const QString &text, int scale = 8);
 
 // Writes the symbol as a bitmap to path, replacing an earlier one; throws AppError naming the file when it

@@ -95,15 +95,12 @@ void TForm43::connectHandlers()
     guardedConnect(this, &FormBase::userActivated, this, &TForm43::FormActivate);
 }
 
-// The newest open batch is shown at once, with its details and days, but not chosen: recording waits for
-// a pick from the list.
+// The newest open batch (the one just issued) is chosen at once, as if picked from the list.
 void TForm43::FormCreate()
 {
-    BitBtn1->setEnabled(false);
-    Label9->hide();
     DateTimePicker1->setDate(QDate::currentDate());
     reloadBatchList();
-    showBatch(DBLookupComboBox1->currentText());
+    chooseShownBatch();
 }
 
 void TForm43::FormActivate() { DateTimePicker1->setDate(QDate::currentDate()); }
@@ -114,6 +111,19 @@ void TForm43::reloadBatchList()
     DBLookupComboBox1->clear();
     while (numbers.next())
         DBLookupComboBox1->addItem(numbers.text(0));
+}
+
+// The batch the list shows is the one chosen, with its number, details and days, ready for recording; with
+// no open batch nothing is chosen and recording waits.
+void TForm43::chooseShownBatch()
+{
+    if (DBLookupComboBox1->currentIndex() >= 0) {
+        DBLookupComboBox1Change();
+        return;
+    }
+    BitBtn1->setEnabled(false);
+    Label9->hide();
+    showBatch(QString());
 }
 
 void TForm43::showBatch(const QString &sorszam)
@@ -135,12 +145,14 @@ void TForm43::DBLookupComboBox1Change()
     showBatch(sorszam);
 }
 
-// Only a batch still open takes a day: one closed at another workstation meanwhile leaves the list.
+// Only a batch still open takes a day: one closed at another workstation meanwhile leaves the list, and the
+// batch the list then shows is the one chosen.
 void TForm43::BitBtn1Click()
 {
     const QString sorszam = DBLookupComboBox1->currentText();
     if (!GutData::recordDay(sorszam, TextValues::dbDate(DateTimePicker1->date()))) {
         reloadBatchList();
+        chooseShownBatch();
         MessageBox::show(this, QStringLiteral("A ") + sorszam +
                                    QStringLiteral(" sorszámú tároló már le van zárva, napi tétel nem rögzíthető."));
         return;

@@ -31,6 +31,7 @@ private:
     void FormCreate() override;
     void FormActivate();
     void reloadBatchList();
+    void chooseShownBatch();
     void showBatch(const QString &sorszam);
 
     QComboBox *DBLookupComboBox1;

@@ -69,6 +69,7 @@ QWidget *TForm51::buildCompletionTab()
     Edit1 = plainEdit(QStringLiteral("Edit1"), TabSheet1, true);
     DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), TabSheet1);
     ComboBox1 = namedComboBox(QStringLiteral("ComboBox1"), TabSheet1, MaintenanceSettings::workers());
+    ComboBox1->setCurrentIndex(-1);
     Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Lezár"), TabSheet1);
     auto *grid = new QGridLayout(TabSheet1);
     grid->addWidget(captionLabel(QStringLiteral("Label4"), QStringLiteral("Bejelentés dátuma:"), Edit1, TabSheet1), 0,
@@ -213,8 +214,15 @@ void TForm51::BitBtn1Click()
     }
 }
 
+// A fault is completed by someone: with nobody chosen nothing is stored and the form stays open.
 void TForm51::Button1Click()
 {
+    if (ComboBox1->currentIndex() < 0) {
+        MessageBox::show(this, QStringLiteral("A „Lezárást készítette:” mezőben nincs kiválasztva senki. Válassza ki, "
+                                              "ki zárja le a hibajegyet! Nem történt lezárás."));
+        ComboBox1->setFocus();
+        return;
+    }
     const auto result = MaintenanceData::complete(Edit2->text(), TextValues::dbDate(DateTimePicker1->date()),
                                                   ComboBox1->currentText(), Label3->text());
     if (result == MaintenanceData::Completion::AlreadyCompleted)

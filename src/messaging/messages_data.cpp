@@ -39,12 +39,21 @@ void send(const QString &time, const QString &sender, const QString &receiver, c
         .exec();
 }
 
-void registerName(const QString &name)
+bool registerName(const QString &name)
 {
-    Sql(QStringLiteral("INSERT INTO chatuser (user, active) VALUES (:puser, :pactive)"))
-        .bind(QStringLiteral("puser"), name)
+    Sql q(QStringLiteral("INSERT INTO chatuser (user, active) SELECT :puser, :pactive FROM DUAL "
+                         "WHERE NOT EXISTS (SELECT 1 FROM chatuser WHERE user = :pexisting)"));
+    q.bind(QStringLiteral("puser"), name)
         .bind(QStringLiteral("pactive"), QStringLiteral("N"))
+        .bind(QStringLiteral("pexisting"), name)
         .exec();
+    return q.rowsAffected() == 1;
+}
+
+QString registeredAs(const QString &name)
+{
+    return Sql::scalar(QStringLiteral("SELECT user FROM chatuser WHERE user = :puser ORDER BY ID LIMIT 1"),
+                       {{QStringLiteral("puser"), name}});
 }
 
 // The column's collation ignores letter case, accents and trailing blanks; the bytes decide which rows are

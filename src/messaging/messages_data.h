@@ -26,8 +26,12 @@ std::optional<Message> newest(QSqlDatabase db = QSqlDatabase());
 // Stores a message as given; the database assigns its id.
 void send(const QString &time, const QString &sender, const QString &receiver, const QString &message);
 
-// A name registered with "N" (a name may be registered twice).
-void registerName(const QString &name);
+// Registers the name with "N", in one statement, unless a name the database takes as the same is registered
+// already (letter case, accents and trailing blanks aside, as the receiver lists compare names): false then,
+// and nothing is stored.
+bool registerName(const QString &name);
+// The registered name the database takes as the same as this one, as it is stored; empty when there is none.
+QString registeredAs(const QString &name);
 // Deletes the rows holding exactly this name; names the collation takes as equal ("kovács") stay.
 void deleteName(const QString &name);
 // "Y" while connected, "N" otherwise, on the rows holding exactly this name.

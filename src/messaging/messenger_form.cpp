@@ -60,7 +60,7 @@ void TForm34::FormCreate()
 {
     const QString name = IniFile(AppPaths::configFile()).value(kSection, kKey);
     LabeledEdit1->setText(name);
-    LabeledEdit2->setText(name);
+    showOwnName(name);
     if (!name.isEmpty())
         showRegistered(name);
     Button2->setEnabled(!name.isEmpty());
@@ -146,6 +146,17 @@ void TForm34::connectHandlers()
     guardedConnect(DBLookupComboBox1, &QComboBox::activated, this, &TForm34::DBLookupComboBox1Select);
     guardedConnect(Edit1, &QLineEdit::returnPressed, this, &TForm34::Edit1KeyDown);
     guardedConnect(Timer1, &QTimer::timeout, this, &TForm34::Timer1Timer);
+    // Qt lets the accessibility bus write into a read-only edit: the own name shown goes back at once.
+    guardedConnect(LabeledEdit2, &QLineEdit::textChanged, this, [this] {
+        if (LabeledEdit2->text() != m_ownName)
+            LabeledEdit2->setText(m_ownName);
+    });
+}
+
+void TForm34::showOwnName(const QString &name)
+{
+    m_ownName = name;
+    LabeledEdit2->setText(name);
 }
 
 void TForm34::showRegistered(const QString &name)
@@ -153,7 +164,7 @@ void TForm34::showRegistered(const QString &name)
     LabeledEdit1->setText(name);
     LabeledEdit1->setReadOnly(true);
     LabeledEdit1->setEnabled(false);
-    LabeledEdit2->setText(name);
+    showOwnName(name);
     Button1->setEnabled(false);
     Button2->setEnabled(true);
 }
@@ -167,7 +178,8 @@ bool TForm34::storeName(const QString &name)
     return false;
 }
 
-// The name is kept in config.ini first: a file that cannot be written leaves nothing registered.
+// The name is kept in config.ini first: a file that cannot be written leaves nothing registered. A name the
+// database takes as one registered already (the receiver lists would hide one from the other) is refused.
 void TForm34::Button1Click()
 {
     const QString name = LabeledEdit1->text().trimmed();
@@ -179,11 +191,18 @@ void TForm34::Button1Click()
     }
     if (!storeName(name))
         return;
+    bool registered = false;
     try {
-        MessagesData::registerName(name);
+        registered = MessagesData::registerName(name);
     } catch (...) {
         IniFile(AppPaths::configFile()).setValue(kSection, kKey, QString());
         throw;
+    }
+    if (!registered) {
+        IniFile(AppPaths::configFile()).setValue(kSection, kKey, QString());
+        MessageBox::show(this, QStringLiteral("Ez a chatnév már regisztrálva van („%1”). Válasszon másik nevet!")
+                                   .arg(MessagesData::registeredAs(name)));
+        return;
     }
     showRegistered(name);
     MessageBox::show(this, name + QStringLiteral(" felhasználó regisztrálva..."));
@@ -192,7 +211,7 @@ void TForm34::Button1Click()
 // Only this workstation's own name, exactly as registered.
 void TForm34::Button2Click()
 {
-    const QString name = LabeledEdit2->text();
+    const QString name = m_ownName;
     if (name.isEmpty() || !storeName(QString()))
         return;
     try {
@@ -205,7 +224,7 @@ void TForm34::Button2Click()
     LabeledEdit1->setEnabled(true);
     MessageBox::show(this, name + QStringLiteral(" felhasználó törölve..."));
     LabeledEdit1->clear();
-    LabeledEdit2->clear();
+    showOwnName(QString());
     Button1->setEnabled(true);
     Button2->setEnabled(false);
 }
@@ -213,7 +232,7 @@ void TForm34::Button2Click()
 void TForm34::Button3Click()
 {
     loadLists();
-    MessagesData::setActive(LabeledEdit2->text(), QStringLiteral("Y"));
+    MessagesData::setActive(m_ownName, QStringLiteral("Y"));
     Edit1->setFocus();
     Button3->setEnabled(false);
     Button4->setEnabled(true);
@@ -223,7 +242,7 @@ void TForm34::Button3Click()
 
 void TForm34::Button4Click()
 {
-    MessagesData::setActive(LabeledEdit2->text(), QStringLiteral("N"));
+    MessagesData::setActive(m_ownName, QStringLiteral("N"));
     DBLookupComboBox1->clear();
     Button3->setEnabled(true);
     Button4->setEnabled(false);
@@ -240,8 +259,8 @@ void TForm34::DBLookupComboBox1Select()
 
 void TForm34::Edit1KeyDown()
 {
-    MessagesData::send(messageTime(QDateTime::currentDateTime()), LabeledEdit2->text().trimmed(),
-                       LabeledEdit3->text().trimmed(), (QStringLiteral("@  ") + Edit1->text()).trimmed());
+    MessagesData::send(messageTime(QDateTime::currentDateTime()), m_ownName.trimmed(), LabeledEdit3->text().trimmed(),
+                       (QStringLiteral("@  ") + Edit1->text()).trimmed());
     loadMessages();
     Edit1->clear();
     Edit1->setFocus();
@@ -259,7 +278,7 @@ void TForm34::Timer1Timer()
 void TForm34::loadLists()
 {
     const QString chosen = DBLookupComboBox1->currentText();
-    Sql users = MessagesData::otherUsers(LabeledEdit2->text());
+    Sql users = MessagesData::otherUsers(m_ownName);
     QStringList names;
     while (users.next())
         names << users.text(0);

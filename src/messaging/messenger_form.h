@@ -15,8 +15,9 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-// The sender is this workstation's registered name (config.ini CHAT/username). While connected, the receiver
-// and message lists are read again every sixth second.
+// The sender is this workstation's registered name (config.ini CHAT/username), shown in the read-only
+// "Chatnév:" of "Felhasználók: "; nothing typed there or written into it otherwise sends under another name.
+// While connected, the receiver and message lists are read again every sixth second.
 class TForm34 : public FormBase
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ private:
     void connectHandlers() override;
     void FormCreate() override;
     void showRegistered(const QString &name);
+    void showOwnName(const QString &name);
     // Writes the name to config.ini; false (after saying so) when the file cannot be written.
     bool storeName(const QString &name);
     void loadLists();
@@ -67,6 +69,7 @@ private:
     DataGrid *DBGrid1;
     QTimer *Timer1;
     int m_countdown = 5;
+    QString m_ownName; // the registered name: the sender, and left out of the receivers
 };
 
 inline QPointer<TForm34> Form34;

@@ -32,3 +32,8 @@ void PageLayout::preview(QWidget *parent) const
 }
 
 void PageLayout::exportPdf(const QString &path) const { ReportOutput::writePdf(m_document, path); }
+
+bool PageLayout::printOrPreview(QWidget *parent, int copies, const QString &lead, QPrinter *printer) const
+{
+    return Reports::printOrPreview(parent, std::make_shared<ReportDocument>(m_document), copies, lead, printer);
+}

@@ -6,6 +6,7 @@
 //   tag.setVisible("RLLabel42", false);
 //   tag.setImageFile("RLImage1", AppPaths::baseDir() + "QRcode.bmp");
 //   tag.print(1);                                      // default printer, no dialog
+//   tag.printOrPreview(this, 1, "A bárca nem készült el."); // or the preview, when it cannot print
 //
 // The layout keeps what was set until it is set again, as a layout form created at start-up does.
 #pragma once
@@ -14,6 +15,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 class PageLayout
@@ -33,6 +35,9 @@ public:
     bool printWithDialog(QWidget *parent, int copies = 1) const; // false when cancelled
     void preview(QWidget *parent) const;                         // "Előnézet"; returns when closed
     void exportPdf(const QString &path) const;
+    // Straight to printer (the default one when nullptr), or the preview offered when that cannot print
+    // (Reports::printOrPreview); true when the page went to a printer or a file.
+    bool printOrPreview(QWidget *parent, int copies, const QString &lead, QPrinter *printer = nullptr) const;
 
     const ReportDocument &document() const { return m_document; }
 

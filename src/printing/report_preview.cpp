@@ -122,6 +122,7 @@ ReportPreview::~ReportPreview() = default;
 void ReportPreview::setDocument(std::shared_ptr<ReportDocument> document)
 {
     m_document = std::move(document);
+    m_printedOrSaved = false;
     m_findText.clear();
     m_findIndex = -1;
     m_view->setDocument(m_document.get());
@@ -253,7 +254,10 @@ void ReportPreview::print()
 {
     if (!m_document)
         return;
-    Guard::run(this, [this] { ReportOutput::printWithDialog(*m_document, this); });
+    Guard::run(this, [this] {
+        if (ReportOutput::printWithDialog(*m_document, this, m_copies))
+            m_printedOrSaved = true;
+    });
 }
 
 void ReportPreview::savePdf()
@@ -270,5 +274,6 @@ void ReportPreview::savePdf()
         if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
             path += QStringLiteral(".pdf");
         ReportOutput::writePdf(*m_document, path);
+        m_printedOrSaved = true;
     });
 }

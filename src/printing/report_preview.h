@@ -43,6 +43,10 @@ public:
     // Print through the print dialog, save as PDF through a file dialog; errors are shown, never thrown.
     void print();
     void savePdf();
+    // The copies the print dialog offers (1 unless set).
+    void setCopies(int copies) { m_copies = copies; }
+    // Whether the document shown was printed or saved as PDF from here.
+    bool printedOrSaved() const { return m_printedOrSaved; }
 
     QToolBar *toolBar() const { return m_toolBar; }
 
@@ -68,4 +72,6 @@ private:
     Fit m_fit = Fit::Width;
     QString m_findText;
     int m_findIndex = -1;
+    int m_copies = 1;
+    bool m_printedOrSaved = false;
 };

@@ -5,6 +5,7 @@
 //       return name == "bdatum" ? std::optional<QString>(Edit1->text()) : std::nullopt; });
 //   Reports::print("hetvege.lrf", DBGrid1->rows(), {}, 2);            // default printer, 2 copies
 //   Reports::exportPdf("napivagas.lrf", DBGrid1->rows(), variables, pdfPath);
+//   Reports::printOrPreview(this, document, 3, "A szállítmány rögzítve lett, de ...");  // or the preview
 //
 // A second data set: auto doc = Reports::open(...); doc->setSecondRows(...); Reports::preview(this, doc);
 //
@@ -21,6 +22,7 @@
 
 #include <memory>
 
+class QPrinter;
 class QWidget;
 
 namespace Reports {
@@ -35,13 +37,23 @@ QString templatePath(const QString &fileName);
 std::shared_ptr<ReportDocument> open(const QString &fileName, ReportRows rows = ReportRows(),
                                      ReportVariables variables = ReportVariables());
 
-// The preview window "Előnézet"; returns when the user closes it.
-void preview(QWidget *parent, const QString &fileName, ReportRows rows, ReportVariables variables = ReportVariables(),
+// The preview window "Előnézet"; returns when the user closes it: true when the document was printed or saved
+// as PDF from it. copies: what its print dialog offers.
+bool preview(QWidget *parent, const QString &fileName, ReportRows rows, ReportVariables variables = ReportVariables(),
              Window window = Window::Maximized);
-void preview(QWidget *parent, std::shared_ptr<ReportDocument> document, Window window = Window::Maximized);
+bool preview(QWidget *parent, std::shared_ptr<ReportDocument> document, Window window = Window::Maximized,
+             int copies = 1);
 
 // Straight to the default printer, without a dialog.
 void print(const QString &fileName, ReportRows rows, ReportVariables variables = ReportVariables(), int copies = 1);
+
+// Straight to a printer without a dialog, copies times: printer where one is given, else the default printer.
+// A print that cannot reach its printer (none set, the job refused) never leaves the user without the
+// document: lead, the reason and the offer of the preview are shown, and on "Igen" the preview opens, from
+// which another printer or a PDF file is one click away. True when the document went to a printer or a file,
+// at once or from the preview.
+bool printOrPreview(QWidget *parent, std::shared_ptr<ReportDocument> document, int copies, const QString &lead,
+                    QPrinter *printer = nullptr);
 // Through the print dialog; false when the user cancelled it.
 bool printWithDialog(QWidget *parent, const QString &fileName, ReportRows rows,
                      ReportVariables variables = ReportVariables());

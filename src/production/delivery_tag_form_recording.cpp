@@ -2,7 +2,6 @@
 // its tag has not printed), the tag printed, the foreign notice prepared and the form cleared for the next truck.
 #include "production/delivery_tag_form.h"
 
-#include "core/app_error.h"
 #include "core/text_values.h"
 #include "forms/labeled_edit.h"
 #include "forms/message_box.h"
@@ -128,19 +127,14 @@ void TForm10::BitBtn1Click()
 
     if (!Form11)
         Form11 = new TForm11;
-    bool printed = true;
-    try {
-        Form11->print(tag);
-    } catch (const AppError &e) {
-        printed = false;
-        MessageBox::error(
-            this, QStringLiteral("A beszállítás rögzítve, de a bárca nyomtatása nem sikerült.\n\n") + e.text() +
-                      QStringLiteral("\n\nHa ugyanezzel az azonosítóval (%1) nyomja meg újra a „Rögzít” gombot, a "
-                                     "javításai ebbe a beszállításba kerülnek, és a bárca kinyomtatódik: a "
-                                     "beszállítás nem kerül rögzítésre még egyszer. Más azonosítóval a „Rögzít” új "
-                                     "beszállítást rögzít.")
-                          .arg(delivery.sorszIntra));
-    }
+    // A tag that reached neither a printer nor a file (from the preview offered) is printed by "Rögzít" again.
+    const bool printed = Form11->print(
+        this, tag,
+        QStringLiteral("A beszállítás rögzítve, de a bárca nyomtatása nem sikerült. Ha ugyanezzel az azonosítóval "
+                       "(%1) nyomja meg újra a „Rögzít” gombot, a javításai ebbe a beszállításba kerülnek, és a bárca "
+                       "kinyomtatódik: a beszállítás nem kerül rögzítésre még egyszer. Más azonosítóval a „Rögzít” "
+                       "új beszállítást rögzít.")
+            .arg(delivery.sorszIntra));
     offerNotice(); // the delivery is stored, printed or not
     if (!printed)
         return;

@@ -2,9 +2,6 @@
 
 #include "core/settings.h"
 #include "core/text_values.h"
-#include "printing/report_output.h"
-
-#include <QPrinter>
 
 TForm11::TForm11(QObject *parent) : QObject(parent), m_layout(QStringLiteral("delivery_tag"))
 {
@@ -35,13 +32,8 @@ void TForm11::fill(const DeliveryTag &tag)
                          Settings::value(QStringLiteral("plant"), QStringLiteral("postal_address")));
 }
 
-void TForm11::print(const DeliveryTag &tag)
+bool TForm11::print(QWidget *parent, const DeliveryTag &tag, const QString &lead)
 {
     fill(tag);
-    if (!m_printer) {
-        m_layout.print(1);
-        return;
-    }
-    m_printer->setCopyCount(1);
-    ReportOutput::print(m_layout.document(), *m_printer);
+    return m_layout.printOrPreview(parent, 1, lead, m_printer);
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QPrinter;
+class QWidget;
 
 class TForm11 : public QObject
 {
@@ -18,9 +19,10 @@ public:
     // Sets every variable object of the page from the tag. The page keeps what was set until the next tag.
     void fill(const DeliveryTag &tag);
 
-    // Fills the page and prints one copy straight to the default printer, without a dialog. Throws AppError
-    // when it does not print.
-    void print(const DeliveryTag &tag);
+    // Fills the page and prints one copy straight to the default printer, without a dialog. When that cannot
+    // print, lead and the reason are said and the preview is offered (another printer, a PDF file); true when
+    // the tag went to a printer or a file.
+    bool print(QWidget *parent, const DeliveryTag &tag, const QString &lead);
 
     // A printer that takes the tags instead of the default one (a printer prepared for a file, say);
     // nullptr goes back to the default printer.

@@ -8,6 +8,7 @@
 #include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
+#include "support/preview_capture.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -243,14 +244,15 @@ private slots:
         Screenshot::keepPdf(pdf, QStringLiteral("commercial_document"));
     }
 
-    // A print that fails after the row was stored: the user is told, and "Adatlap" again prints without a
-    // second row; after that successful print a further "Adatlap" records again.
+    // A print that fails after the row was stored: the user is told, and declines the preview offered;
+    // "Adatlap" again prints without a second row; after that successful print a further "Adatlap" records
+    // again.
     void failedPrintRecordsOnce()
     {
         choose(QStringLiteral("sertés kobzás"));
         edit("LabeledEdit5")->setText(QStringLiteral("125"));
         printTo(workDir.filePath(QStringLiteral("nincs/ilyen/mappa/sheet.pdf")));
-        MessageBoxes boxes;
+        MessageBoxes boxes(QMessageBox::No);
         w<QPushButton>("BitBtn1")->click();
         QCOMPARE(omnirRows().size(), 1);
         QCOMPARE(boxes.texts().size(), 1);
@@ -262,6 +264,43 @@ private slots:
         printToNextFile();
         w<QPushButton>("BitBtn1")->click();
         QCOMPARE(omnirRows().size(), 2);
+    }
+
+    // No printer reachable: both documents offer the preview. The commercial document saved as PDF from it is
+    // done (with its notice): the next "Adatlap" is another shipment.
+    void unreachablePrinterOffersThePreview()
+    {
+        choose(QStringLiteral("sertés kobzás"));
+        edit("LabeledEdit5")->setText(QStringLiteral("125"));
+        w<QCheckBox>("CheckBox2")->setChecked(true);
+        const QString refusing = workDir.filePath(QStringLiteral("nincs/ilyen/mappa/sheet.pdf"));
+        printTo(refusing);
+        MessageBoxes boxes(QMessageBox::Yes);
+        PreviewCapture capture(PreviewCapture::Answer::SavePdf);
+        w<QPushButton>("BitBtn1")->click();
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("A szállítmány rögzítve lett, de az adatlap nem készült el. Az „Adatlap” "
+                                            "gomb újra megnyomva kinyomtatja, a szállítmányt nem rögzíti még "
+                                            "egyszer.\n\nA nyomtató nem fogadta el a nyomtatást: ") +
+                             refusing +
+                             QStringLiteral("\n\nMegnyitja az előnézetet? Onnan másik nyomtatón kinyomtathatja, "
+                                            "vagy PDF-fájlba mentheti.")});
+        QCOMPARE(omnirRows(), QStringList{QStringLiteral("2024-03-05|3|125.00")});
+        QCOMPARE(capture.last().templateName, QStringLiteral("commercial_document.lrf"));
+        const QString document = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        for (const QString &piece :
+             {QStringLiteral("sertés kobzás"), QStringLiteral("125 Kg"), QStringLiteral("területről származó")})
+            QVERIFY2(document.contains(piece), qPrintable(piece));
+        Screenshot::keepPdf(capture.last().pdf, QStringLiteral("commercial_document_from_preview"));
+        QVERIFY(!w<QCheckBox>("CheckBox2")->isChecked());
+        w<QPushButton>("BitBtn1")->click();
+        QCOMPARE(omnirRows().size(), 2);
+
+        w<QPushButton>("BitBtn2")->click();
+        QCOMPARE(boxes.texts().size(), 3);
+        QVERIFY2(boxes.last().startsWith(QStringLiteral("A mérlegjegy nem készült el.\n\n")), qPrintable(boxes.last()));
+        QCOMPARE(capture.last().templateName, QStringLiteral("weighbridge_ticket.lrf"));
+        QVERIFY(PdfReader::text(capture.last().pdf).contains(QStringLiteral("MÉRLEGJEGY")));
     }
 
     // Empty or not a number (a comma, three decimals): nothing stored, nothing printed.

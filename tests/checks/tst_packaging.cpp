@@ -203,6 +203,7 @@ private slots:
         TestDatabase::exec(QStringLiteral("SET SESSION sql_mode = REPLACE(@@sql_mode, 'ONLY_FULL_GROUP_BY', '')"));
     }
 
+    // No lot of the material in the range: an empty list with empty totals, under the material chosen.
     void rangeWithoutLotsHasEmptyTotals()
     {
         addLot("2024-01-01", "Fólia", "10", "2.50", "K1");
@@ -218,6 +219,22 @@ private slots:
         const QString printed = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
         QVERIFY(printed.contains(QStringLiteral("Összesen: db, kg")));
         QVERIFY(!printed.contains(QStringLiteral("K1")));
+        QVERIFY2(printed.contains(QStringLiteral("Csomagolóanyag: Fólia")), qPrintable(printed));
+    }
+
+    // The subtitle names the material as chosen, not as the first lot spells it (the database finds "fólia"
+    // for "Fólia").
+    void subtitleNamesTheChosenMaterial()
+    {
+        addLot("2024-01-10", "fólia", "3", "1.00", "K7");
+        Form f;
+        f.control<QDateEdit>("DateTimePicker2")->setDate(QDate(2024, 1, 1));
+        f.control<QDateEdit>("DateTimePicker3")->setDate(QDate(2024, 1, 31));
+        PreviewCapture capture;
+        f.press("Button1");
+        const QString printed = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        QVERIFY2(printed.contains(QStringLiteral("Csomagolóanyag: Fólia")), qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral("2024-01-10 SZ-1 fólia 3 1.00 K7")));
     }
 };
 

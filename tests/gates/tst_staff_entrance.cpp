@@ -1,6 +1,6 @@
 // The staff entrance against the real database: a visit recorded from the lists, the name list starting
-// with nothing chosen, a new name stored trimmed and offered by the open entry form at once, and the
-// navigator deleting exactly the chosen log row.
+// with nothing chosen and a visit of nobody refused, a new name stored trimmed and offered by the open entry form at
+// once, and the navigator deleting exactly the chosen log row.
 #include "forms/db_navigator.h"
 #include "gates/new_name_form.h"
 #include "gates/staff_entrance_form.h"
@@ -59,8 +59,9 @@ private slots:
         TestDatabase::exec(QStringLiteral("INSERT INTO tszemelyeknev (nev) VALUES ('Szabó Éva'), ('Kovács Ádám')"));
     }
 
-    // The lists start at "00", nothing chosen in "Név: " (stored as the empty text), the day as
-    // yyyy-MM-dd; the visit is stored with its times and shown first in the log.
+    // The lists start at "00", nothing chosen in "Név: ", the day as yyyy-MM-dd. A visit of nobody is refused
+    // naming the field, and nothing is stored; the visit of a chosen person is stored with its times and shown
+    // first in the log.
     void recordsAVisit()
     {
         MessageBoxes boxes;
@@ -78,6 +79,11 @@ private slots:
         QCOMPARE(day->text(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
 
         e.press("Button1");
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("A „Név:” mezőben nincs kiválasztva senki. Válassza ki a "
+                                                           "személyt a listából! Nem történt rögzítés.")});
+        QCOMPARE(TestDatabase::rows(kLog), QStringList{"2020-03-04|Szabó Éva|06:00|14:00"});
+        QCOMPARE(e.form->focusWidget(), static_cast<QWidget *>(e.names()));
+        boxes.clear();
         day->setDate(QDate(2020, 3, 5));
         e.names()->setCurrentIndex(1);
         e.list("ComboBox1")->setCurrentText(QStringLiteral("07"));
@@ -86,12 +92,10 @@ private slots:
         e.list("ComboBox4")->setCurrentText(QStringLiteral("00"));
         e.press("Button1");
         QCOMPARE(TestDatabase::rows(kLog),
-                 (QStringList{"2020-03-04|Szabó Éva|06:00|14:00",
-                              QStringLiteral("%1||00:00|00:00").arg(QDate::currentDate().toString(Qt::ISODate)),
-                              "2020-03-05|Szabó Éva|07:30|15:00"}));
+                 (QStringList{"2020-03-04|Szabó Éva|06:00|14:00", "2020-03-05|Szabó Éva|07:30|15:00"}));
         e.waitLoaded();
-        QCOMPARE(e.grid()->rows()->value(0, QStringLiteral("datum")), QDate::currentDate().toString(Qt::ISODate));
-        QCOMPARE(e.grid()->rows()->value(1, QStringLiteral("erkezes")), QStringLiteral("07:30"));
+        QCOMPARE(e.grid()->rows()->value(0, QStringLiteral("datum")), QStringLiteral("2020-03-05"));
+        QCOMPARE(e.grid()->rows()->value(0, QStringLiteral("erkezes")), QStringLiteral("07:30"));
         QVERIFY(e.grid()->isColumnHidden(e.grid()->rows()->columnIndex(QStringLiteral("ID"))));
         Screenshot::save(e.form.get(), QStringLiteral("TForm25"));
 

@@ -1,5 +1,6 @@
-// Daily gut recording: the newest open batch shown at opening without being chosen, picking it, a day
-// recorded twice, one of two identical days deleted, a day's slaughter, and a batch closed elsewhere.
+// Daily gut recording: the newest open batch chosen at opening and recorded into at once, no open batch,
+// picking a batch, a day recorded twice, one of two identical days deleted, a day's slaughter, and a batch
+// closed elsewhere.
 #include "core/sql.h"
 #include "core/text_values.h"
 #include "forms/data_grid.h"
@@ -83,7 +84,9 @@ private slots:
 
     void cleanup() { form.reset(); }
 
-    // The blank the list is bound with selects the empty closing dates: open batches only, newest first.
+    // The blank the list is bound with selects the empty closing dates: open batches only, newest first. The
+    // newest (the batch just issued) is chosen at once: its number, details and days, and "Rögzít" records
+    // into it without a pick from the list.
     void opening()
     {
         open();
@@ -95,10 +98,28 @@ private slots:
         QCOMPARE((QStringList{text("Label6"), text("Label7"), text("Label8")}),
                  (QStringList{"2021-02-03", "vékonybél", "kád"}));
         QCOMPARE(GridClicks::column(days(), QStringLiteral("tdatum")), QStringList{"2021-02-03"});
-        QVERIFY(!w<QLabel>("Label9")->isVisible());
-        QVERIFY(!w<QPushButton>("BitBtn1")->isEnabled());
+        QVERIFY(w<QLabel>("Label9")->isVisible());
+        QCOMPARE(text("Label9"), QStringLiteral("3/21"));
+        QVERIFY(w<QPushButton>("BitBtn1")->isEnabled());
         QCOMPARE(w<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
         Screenshot::save(form.get(), QStringLiteral("TForm43"));
+
+        record(QDate(2021, 2, 4));
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT sorszam, tdatum FROM beltetel ORDER BY ID")),
+                 (QStringList{"3/21|2021-02-03", "1/21|2021-02-01", "3/21|2021-02-04"}));
+        QCOMPARE(GridClicks::column(days(), QStringLiteral("tdatum")), (QStringList{"2021-02-04", "2021-02-03"}));
+    }
+
+    // With no open batch nothing is chosen: empty details, no number, recording disabled.
+    void openingWithoutOpenBatches()
+    {
+        TestDatabase::exec(QStringLiteral("UPDATE belsorsz SET lezarva = '2021-02-10' WHERE lezarva = ''"));
+        open();
+        QCOMPARE(batches()->count(), 0);
+        QCOMPARE((QStringList{text("Label6"), text("Label7"), text("Label8")}), (QStringList{"", "", ""}));
+        QCOMPARE(days()->rows()->rowCount(), 0);
+        QVERIFY(!w<QLabel>("Label9")->isVisible());
+        QVERIFY(!w<QPushButton>("BitBtn1")->isEnabled());
     }
 
     void pickingTheBatchShownAndRecordingTwice()
@@ -162,6 +183,10 @@ private slots:
                  QStringList{"1"});
         QCOMPARE(batches()->count(), 1);
         QCOMPARE(batches()->itemText(0), QStringLiteral("1/21"));
+        // What the form shows is the batch the next "Rögzít" records into.
+        QCOMPARE((QStringList{text("Label9"), text("Label6"), text("Label7"), text("Label8")}),
+                 (QStringList{"1/21", "2021-02-01", "gyomor", "hordó"}));
+        QCOMPARE(GridClicks::column(days(), QStringLiteral("tdatum")), QStringList{"2021-02-01"});
     }
 };
 

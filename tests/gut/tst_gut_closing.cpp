@@ -44,11 +44,17 @@ QByteArray run(const QString &program, const QStringList &arguments)
     return process.readAllStandardOutput();
 }
 
-// The data of the one QR code in a picture, as its bytes (zbarimg adds a line break after each symbol).
-QByteArray decodeQr(const QString &image)
+// How the one QR code in a picture is read: its bytes as they are, or as a hand scanner shows them, turned
+// into text by the character set the symbol names (a reader guesses where it names none).
+enum class Reading { Bytes, AsText };
+
+// The data of the one QR code in a picture, as UTF-8 (zbarimg adds a line break after each symbol).
+QByteArray decodeQr(const QString &image, Reading reading = Reading::Bytes)
 {
-    QByteArray data = run(QStringLiteral("zbarimg"),
-                          {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), image});
+    QStringList arguments{QStringLiteral("--raw"), QStringLiteral("-q"), image};
+    if (reading == Reading::Bytes)
+        arguments.insert(2, QStringLiteral("-Sbinary"));
+    QByteArray data = run(QStringLiteral("zbarimg"), arguments);
     if (data.endsWith('\n'))
         data.chop(1);
     return data;
@@ -201,6 +207,9 @@ private slots:
         QCOMPARE(withDaysSorted(decodeQr(bitmap())), withDaysSorted(text));
         QCOMPARE(decodeQr(bitmap()).size(), text.size());
         QCOMPARE(withDaysSorted(decodeQr(pageImage(pdf))), withDaysSorted(text));
+        // The symbol says its bytes are UTF-8: a reader shows the accents as typed, on the picture and on paper.
+        QCOMPARE(withDaysSorted(decodeQr(bitmap(), Reading::AsText)), withDaysSorted(text));
+        QCOMPARE(withDaysSorted(decodeQr(pageImage(pdf), Reading::AsText)), withDaysSorted(text));
         const QStringList sheet = PdfReader::lines(PdfReader::text(pdf));
         for (const QString &line : {QStringLiteral("Veltamar Kft."), QStringLiteral("Melléktermék feldolgozás")})
             QVERIFY2(sheet.contains(line), qPrintable(sheet.join('\n')));

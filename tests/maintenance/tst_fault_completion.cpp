@@ -103,6 +103,34 @@ private slots:
         QVERIFY(!form->isVisible());
     }
 
+    // Nobody is chosen in "Lezárást készítette:" until the user chooses: "Lezár" then says so, stores nothing
+    // and leaves the fault in the form; once a worker is chosen it completes.
+    void completionWithNobodyChosenIsRefused()
+    {
+        const QString id =
+            insert({"5B", "Kuláré kivágás kézmosó", "Rozsdás", kToday.addDays(-3).toString(Qt::ISODate)});
+        TForm51 *form = openFault(id);
+        auto *worker = control<QComboBox>(form, "ComboBox1");
+        QCOMPARE(worker->currentIndex(), -1);
+        QCOMPARE(worker->count(), 3);
+        Screenshot::save(form, QStringLiteral("tform51_nobody_chosen"));
+        MessageBoxes boxes;
+        press(form, "Button1");
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("A „Lezárást készítette:” mezőben nincs kiválasztva "
+                                                           "senki. Válassza ki, ki zárja le a hibajegyet! Nem "
+                                                           "történt lezárás.")});
+        QCOMPARE((QStringList{column(id, "ldatum"), column(id, "lezarva"), column(id, "eltelt")}),
+                 (QStringList{"", "", ""}));
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->focusWidget(), static_cast<QWidget *>(worker));
+
+        worker->setCurrentText(QStringLiteral("Gábor"));
+        press(form, "Button1");
+        QCOMPARE((QStringList{column(id, "lezarva"), column(id, "eltelt")}), (QStringList{"Gábor", "3"}));
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY(!form->isVisible());
+    }
+
     // Lines: the short date, " -> ", action and note; an empty note ends in "()", no action gives "(note)".
     // Stored with CR LF between lines, no break at the end; saved twice, the same text.
     void actionLogLines()

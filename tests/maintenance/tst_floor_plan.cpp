@@ -11,6 +11,7 @@
 
 #include "maintenance_fixture.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -224,6 +225,7 @@ private slots:
             QCOMPARE(iconOf(form, "Image4"), QStringLiteral("Left.ico"));
             if (id == first)
                 Screenshot::save(form, QStringLiteral("tform49_marker"));
+            FormControls::find<QComboBox>(Form51, "ComboBox1")->setCurrentText(QStringLiteral("Gábor"));
             FormControls::find<QPushButton>(Form51, "Button1")->click();
             QVERIFY(!Form51->isVisible());
             // The window system gives the activation back to the plan (the offscreen platform needs asking).

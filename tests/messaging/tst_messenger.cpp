@@ -13,6 +13,7 @@
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,41 @@ private slots:
         QVERIFY(f.button("Button1")->isEnabled());
     }
 
+    // A name registered already at another workstation, compared as the database and the receiver lists compare
+    // names (letter case and accents aside), is refused: nothing stored, config.ini as it was, the name still
+    // to be chosen. A name of its own is registered.
+    void existingNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the same") << "Kovács Éva" << true;
+        QTest::newRow("other letter case and accents") << "KOVACS eva" << true;
+        QTest::newRow("a name of its own") << "Kovács Ödön" << false;
+    }
+    void existingNameIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        elsewhere(QStringLiteral("INSERT INTO chatuser (user, active) VALUES ('Kovács Éva', 'Y')"));
+        Form f;
+        MessageBoxes boxes;
+        f.edit("LabeledEdit1")->setText(name);
+        f.press("Button1");
+        if (!refused) {
+            QCOMPARE(chatUsers(), (QStringList{"Kovács Éva|Y", name + "|N"}));
+            QCOMPARE(f.text("LabeledEdit2"), name);
+            return;
+        }
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
+                                    "Ez a chatnév már regisztrálva van („Kovács Éva”). Válasszon másik nevet!")});
+        QCOMPARE(chatUsers(), QStringList{QStringLiteral("Kovács Éva|Y")});
+        QCOMPARE(readConfig(), configBytes(params, "username="));
+        QCOMPARE(f.text("LabeledEdit1"), name);
+        QVERIFY(f.edit("LabeledEdit1")->isEnabled());
+        QVERIFY(f.button("Button1")->isEnabled());
+        QCOMPARE(f.text("LabeledEdit2"), QString());
+    }
+
     // A config.ini that cannot be written is said, and no name is registered.
     void unwritableConfigIsReported()
     {
@@ -269,6 +305,31 @@ private slots:
         QTest::keyClick(f.edit("Edit1"), Qt::Key_Return);
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT sender, receiver, message FROM chatdb")),
                  QStringList{QStringLiteral("Kovács||@  mindenkinek")});
+    }
+
+    // The sender's "Chatnév:" is read-only for every way in, keys and the accessibility bus alike (Qt lets the
+    // bus write into a read-only edit): a message always goes under the registered name.
+    void senderCannotBeChanged()
+    {
+        writeConfig("username=Kov\xc3\xa1"
+                    "cs");
+        Form f(Form::Shown::Active);
+        f.press("Button3");
+        QLineEdit *sender = f.edit("LabeledEdit2");
+        QVERIFY(sender->isReadOnly());
+        sender->setFocus();
+        FormControls::type(sender, QStringLiteral("Főnök"));
+        QAccessibleInterface *bus = QAccessible::queryAccessibleInterface(sender);
+        QVERIFY(bus);
+        bus->setText(QAccessible::Value, QStringLiteral("Főnök"));
+        if (QAccessibleEditableTextInterface *text = bus->editableTextInterface())
+            text->insertText(0, QStringLiteral("Főnök"));
+        QCOMPARE(sender->text(), QStringLiteral("Kovács"));
+        QCOMPARE(bus->text(QAccessible::Value), QStringLiteral("Kovács"));
+        FormControls::type(f.edit("Edit1"), QStringLiteral("szia"));
+        QTest::keyClick(f.edit("Edit1"), Qt::Key_Return);
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT sender, message FROM chatdb")),
+                 QStringList{QStringLiteral("Kovács|@  szia")});
     }
 
     // Every sixth tick reads both lists again, with another workstation's new name and message.

@@ -1,11 +1,18 @@
 // Page layouts compiled into the program: named objects filled, hidden, pictured and moved by the owning
-// form, and a clear message where the workstation has no default printer.
+// form, a clear message where the workstation has no default printer, and the preview offered where a print
+// cannot reach its printer.
 #include "core/app_error.h"
 #include "printing/page_layout.h"
+#include "printing/report_preview.h"
+#include "printing/report_preview_dialog.h"
+#include "support/message_boxes.h"
 #include "support/pdf_reader.h"
+#include "support/preview_capture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -122,6 +129,80 @@ private slots:
             QCOMPARE(e.message(),
                      QStringLiteral("Nincs alapértelmezett nyomtató beállítva ezen a gépen, a nyomtatás elmaradt."));
         }
+    }
+
+    // A print that cannot reach its printer (none set, or it refuses the job) says why and offers the preview:
+    // declined or only looked at, nothing went out; saved as PDF from the preview, the document did.
+    void unreachablePrinterOffersThePreview_data()
+    {
+        QTest::addColumn<bool>("noPrinter"); // no default printer, else a printer that refuses the job
+        QTest::addColumn<bool>("open");      // "Igen" to the offer
+        QTest::addColumn<bool>("savePdf");   // in the preview: saved as PDF, else only looked at
+        QTest::newRow("none set, declined") << true << false << false;
+        QTest::newRow("none set, saved as PDF") << true << true << true;
+        QTest::newRow("refused, looked at") << false << true << false;
+        QTest::newRow("refused, saved as PDF") << false << true << true;
+    }
+    void unreachablePrinterOffersThePreview()
+    {
+        QFETCH(bool, noPrinter);
+        QFETCH(bool, open);
+        QFETCH(bool, savePdf);
+        if (noPrinter && !QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this workstation has a default printer");
+        PageLayout layout(QStringLiteral("example"));
+        layout.setText(QStringLiteral("RLLabel1"), QStringLiteral("Sertés vékonybél"));
+        const QString refusing = dir.filePath(QStringLiteral("nincs/ilyen/mappa/lap.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(refusing);
+        MessageBoxes boxes(open ? QMessageBox::Yes : QMessageBox::No);
+        PreviewCapture capture(savePdf ? PreviewCapture::Answer::SavePdf : PreviewCapture::Answer::Look);
+
+        QCOMPARE(
+            layout.printOrPreview(nullptr, 2, QStringLiteral("A lap nem készült el."), noPrinter ? nullptr : &printer),
+            savePdf);
+        const QString reason = noPrinter ? QStringLiteral("Nincs alapértelmezett nyomtató beállítva ezen a gépen, a "
+                                                          "nyomtatás elmaradt.")
+                                         : QStringLiteral("A nyomtató nem fogadta el a nyomtatást: ") + refusing;
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("A lap nem készült el.\n\n") + reason +
+                                            QStringLiteral("\n\nMegnyitja az előnézetet? Onnan másik nyomtatón "
+                                                           "kinyomtathatja, vagy PDF-fájlba mentheti.")});
+        QCOMPARE(capture.reports().size(), open ? 1 : 0);
+        if (open)
+            QVERIFY(PdfReader::lines(PdfReader::text(capture.last().pdf))
+                        .contains(QStringLiteral("Megnevezés: Sertés vékonybél")));
+    }
+
+    // From the preview offered, the print dialog offers the copies the form asked for.
+    void previewOfferedPrintsTheCopiesAskedFor()
+    {
+        PageLayout layout(QStringLiteral("example"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("nincs/ilyen/mappa/lap.pdf")));
+        MessageBoxes boxes(QMessageBox::Yes);
+        int offeredCopies = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *print = qobject_cast<QPrintDialog *>(modal)) {
+                offeredCopies = print->printer()->copyCount();
+                print->reject();
+            } else if (auto *preview = qobject_cast<ReportPreviewDialog *>(modal)) {
+                if (offeredCopies == 0 && !preview->property("asked").toBool()) {
+                    preview->setProperty("asked", true);
+                    QTimer::singleShot(0, preview, [preview] {
+                        preview->preview()->findChild<QAction *>(QStringLiteral("PrintAction"))->trigger();
+                    });
+                } else if (offeredCopies != 0) {
+                    preview->accept();
+                }
+            }
+        });
+        watch.start(20);
+        QVERIFY(!layout.printOrPreview(nullptr, 3, QStringLiteral("A lap nem készült el."), &printer));
+        QCOMPARE(offeredCopies, 3);
     }
 
     // The print dialog offers the copies the form asks for; cancelling it prints nothing.

@@ -13,6 +13,7 @@
 #include "support/host_program.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
+#include "support/preview_capture.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -21,6 +22,7 @@
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -389,15 +391,17 @@ private slots:
         GridClicks::click(w<DataGrid>("DBGrid2"), 0);
         typeDelivery(QStringLiteral("12345"), QStringLiteral("40"), QStringLiteral("2450.5"));
         printTo(workDir.filePath(QStringLiteral("nincs/ilyen/mappa/tag.pdf")));
-        MessageBoxes boxes;
+        MessageBoxes boxes(QMessageBox::No); // the preview offered is declined
         record();
         QCOMPARE(boxes.texts().size(), 1);
-        QVERIFY2(boxes.last().startsWith(QStringLiteral("A beszállítás rögzítve, de a bárca nyomtatása nem sikerült.")),
+        QVERIFY2(boxes.last().startsWith(QStringLiteral(
+                     "A beszállítás rögzítve, de a bárca nyomtatása nem sikerült. Ha ugyanezzel az azonosítóval "
+                     "(INTRA.EU.12345) nyomja meg újra a „Rögzít” gombot, a javításai ebbe a beszállításba kerülnek, "
+                     "és a bárca kinyomtatódik: a beszállítás nem kerül rögzítésre még egyszer. Más azonosítóval a "
+                     "„Rögzít” új beszállítást rögzít.\n\nA nyomtató nem fogadta el a nyomtatást: ")),
                  qPrintable(boxes.last()));
-        QVERIFY2(boxes.last().endsWith(QStringLiteral(
-                     "Ha ugyanezzel az azonosítóval (INTRA.EU.12345) nyomja meg újra a „Rögzít” gombot, a javításai "
-                     "ebbe a beszállításba kerülnek, és a bárca kinyomtatódik: a beszállítás nem kerül rögzítésre még "
-                     "egyszer. Más azonosítóval a „Rögzít” új beszállítást rögzít.")),
+        QVERIFY2(boxes.last().endsWith(QStringLiteral("\n\nMegnyitja az előnézetet? Onnan másik nyomtatón "
+                                                      "kinyomtathatja, vagy PDF-fájlba mentheti.")),
                  qPrintable(boxes.last()));
         const QString id = rowIds();
         QCOMPARE(storedRows().size(), 1);
@@ -441,6 +445,56 @@ private slots:
         QCOMPARE(rows.at(1).mid(6, 4), (QStringList{"db=41", "bervagas=", "kod=501", "sorsz_intra=INTRA.EU.12345"}));
         QCOMPARE(rows.at(2).mid(6, 4), (QStringList{"db=26", "bervagas=", "kod=501", "sorsz_intra=INTRA.EU.12346"}));
         QVERIFY(Form41->isVisible());
+    }
+
+    // No printer reachable (none set, or it refuses the tag): the preview is offered. A tag saved as PDF from
+    // it is the truck's paper, and the form goes on as after a print; a preview only looked at leaves the
+    // delivery waiting for its tag, and "Rögzít" again prints it without storing it twice.
+    void unreachablePrinterOffersThePreview_data()
+    {
+        QTest::addColumn<bool>("noPrinter"); // no default printer, else a printer that refuses the job
+        QTest::addColumn<bool>("savePdf");   // saved as PDF from the preview, else only looked at
+        QTest::newRow("none set, saved as PDF") << true << true;
+        QTest::newRow("refused, saved as PDF") << false << true;
+        QTest::newRow("refused, looked at") << false << false;
+    }
+    void unreachablePrinterOffersThePreview()
+    {
+        QFETCH(bool, noPrinter);
+        QFETCH(bool, savePdf);
+        if (noPrinter && !QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this workstation has a default printer");
+        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        typeDelivery(QStringLiteral("12345"), QStringLiteral("25"), QStringLiteral("2450.5"));
+        if (noPrinter)
+            Form11->setPrinter(nullptr);
+        else
+            printTo(workDir.filePath(QStringLiteral("nincs/ilyen/mappa/tag.pdf")));
+        MessageBoxes boxes(QMessageBox::Yes);
+        PreviewCapture capture(savePdf ? PreviewCapture::Answer::SavePdf : PreviewCapture::Answer::Look);
+        record();
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.last().contains(noPrinter ? QStringLiteral("Nincs alapértelmezett nyomtató")
+                                                 : QStringLiteral("A nyomtató nem fogadta el a nyomtatást")),
+                 qPrintable(boxes.last()));
+        QCOMPARE(capture.reports().size(), 1);
+        QCOMPARE(capture.last().templateName, QStringLiteral("delivery_tag.lrf"));
+        const QStringList tag = PdfReader::lines(PdfReader::text(capture.last().pdf));
+        QCOMPARE(tag.constFirst(), QStringLiteral("Élőállat átvételi BÁRCA"));
+        QVERIFY2(tag.contains(QStringLiteral("INTRA.EU. 12345")), qPrintable(tag.join('\n')));
+        QCOMPARE(storedRows().size(), 1);
+        QVERIFY(Form41->isVisible()); // the foreign notice, whatever became of the tag
+        Form41->close();
+        QCOMPARE(edit("LabeledEdit4")->text(), savePdf ? QString() : QStringLiteral("12345"));
+        if (savePdf)
+            return;
+
+        printToNextFile();
+        record();
+        QCOMPARE(boxes.texts().size(), 1);
+        QCOMPARE(storedRows().size(), 1);
+        QVERIFY(tagLines().contains(QStringLiteral("INTRA.EU. 12345")));
+        QCOMPARE(edit("LabeledEdit4")->text(), QString());
     }
 
     // A row the database refuses: nothing printed, everything kept; once corrected it is stored once.

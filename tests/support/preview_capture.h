@@ -8,11 +8,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+class ReportPreviewDialog;
+
 class PreviewCapture : public QObject
 {
     Q_OBJECT
 public:
-    PreviewCapture();
+    // What the user does before closing the preview: only looks at it (the test keeps a PDF of what it
+    // showed), or saves it through its own "Mentés PDF-be..." and file dialog.
+    enum class Answer { Look, SavePdf };
+    explicit PreviewCapture(Answer answer = Answer::Look);
 
     struct Report
     {
@@ -27,7 +32,10 @@ public:
 
 private:
     void poll();
+    QString nextPdf() const;
+    void saveThroughPreview(ReportPreviewDialog *dialog);
 
+    Answer m_answer;
     QTemporaryDir m_dir;
     QTimer m_timer;
     QList<Report> m_reports;
