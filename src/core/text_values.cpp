@@ -5,7 +5,9 @@
 
 namespace TextValues {
 
-void useProgramLocale() { QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary)); }
+QLocale programLocale() { return QLocale(QLocale::Hungarian, QLocale::Hungary); }
+
+void useProgramLocale() { QLocale::setDefault(programLocale()); }
 
 bool isWholeNumber(const QString &text)
 {
@@ -32,7 +34,24 @@ QString dbDate(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM
 
 QDate fromDbDate(const QString &text) { return QDate::fromString(text, QStringLiteral("yyyy-MM-dd")); }
 
-QString shortDate(const QDate &date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
+QString shortDate(const QDate &date) { return programLocale().toString(date, shortDateFormat()); }
+
+QString shortDateFormat()
+{
+    QString format = programLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}
+
+QDate fromShortDate(const QString &text) { return programLocale().toDate(text, shortDateFormat()); }
+
+QString longTime(const QTime &time)
+{
+    static const QRegularExpression zone(QStringLiteral("\\s*\\(?\\bt+\\b\\)?"));
+    const QString format = programLocale().timeFormat(QLocale::LongFormat).remove(zone).trimmed();
+    return programLocale().toString(time, format);
+}
 
 QString likeLiteral(const QString &text)
 {

@@ -2,14 +2,18 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 namespace TextValues {
 
-// The program's widgets speak Hungarian (month and day names of calendars and date pickers). Numbers
-// never go through the locale: every conversion in the program (QString::number and toDouble, and the
-// checks below) uses "." as the decimal separator whatever the workstation's region says, so "12,5" is not
+// The program speaks Hungarian whatever the workstation's locale: dates and times on screen, on paper and
+// in stored texts are written as a Hungarian workstation writes them ("2026. 12. 16."), the same on every
+// desk. useProgramLocale() makes it the default of every widget (month and day names of calendars and date
+// pickers); start-up calls it. Numbers never go through the locale: every conversion in the program
+// (QString::number and toDouble, and the checks below) uses "." as the decimal separator, so "12,5" is not
 // a number anywhere in the program.
+QLocale programLocale();
 void useProgramLocale();
 
 // A whole number exactly as the database takes it: optional sign and digits, no blanks, no separators.
@@ -23,8 +27,14 @@ bool isDecimalNumber(const QString &text);
 QString dbDate(const QDate &date);
 // A "YYYY-MM-DD" text back to a date (invalid for anything else).
 QDate fromDbDate(const QString &text);
-// The workstation's short date format, for dates on screen, in file names and mail subjects.
+// The workstation's short date ("2026. 12. 16."), for dates on screen, in file names and mail subjects.
 QString shortDate(const QDate &date);
+// Its format, the year always in four digits (a two-digit year would read back as one of the 1900s).
+QString shortDateFormat();
+// A short date back to a date (invalid for anything else).
+QDate fromShortDate(const QString &text);
+// The workstation's long time without a time zone ("6:23:17").
+QString longTime(const QTime &time);
 
 // Escapes "\", "%" and "_" so a typed value matches itself only when used as a LIKE pattern.
 QString likeLiteral(const QString &text);

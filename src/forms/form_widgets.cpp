@@ -1,5 +1,6 @@
 #include "forms/form_widgets.h"
 
+#include "core/text_values.h"
 #include "forms/data_grid.h"
 #include "forms/form_style.h"
 
@@ -9,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 QPushButton *namedButton(const QString &objectName, const QString &caption, QWidget *parent)
@@ -33,7 +33,7 @@ QDateEdit *datePicker(const QString &objectName, QWidget *parent, const QString 
     auto *picker = new QDateEdit(parent);
     picker->setObjectName(objectName);
     picker->setCalendarPopup(true);
-    picker->setDisplayFormat(format.isEmpty() ? QLocale::system().dateFormat(QLocale::ShortFormat) : format);
+    picker->setDisplayFormat(format.isEmpty() ? TextValues::shortDateFormat() : format);
     return picker;
 }
 

@@ -16,32 +16,21 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
 
 namespace {
 
-// The workstation's short date format, its year always written with four digits (a two-digit year would
-// be read back as one of the 1900s).
-QString dayFormat()
-{
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return format;
-}
-
 QString shownDay(const QString &dbDay)
 {
     const QDate day = TextValues::fromDbDate(dbDay);
-    return day.isValid() ? QLocale::system().toString(day, dayFormat()) : dbDay;
+    return day.isValid() ? TextValues::shortDate(day) : dbDay;
 }
 
 // A day typed or shown in the day field: the short date format, or "YYYY-MM-DD".
 QDate typedDay(const QString &text)
 {
-    const QDate shortDay = QLocale::system().toDate(text.trimmed(), dayFormat());
+    const QDate shortDay = TextValues::fromShortDate(text.trimmed());
     return shortDay.isValid() ? shortDay : TextValues::fromDbDate(text.trimmed());
 }
 

@@ -18,9 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -39,13 +37,10 @@ bool hasControlCharacter(const QString &name)
     });
 }
 
-// The workstation's short date and long time, without the time zone Qt's long time format adds.
+// The workstation's short date and long time, without a time zone.
 QString messageTime(const QDateTime &now)
 {
-    const QLocale locale = QLocale::system();
-    static const QRegularExpression zone(QStringLiteral("\\s*\\(?\\bt+\\b\\)?"));
-    const QString timeFormat = locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
-    return TextValues::shortDate(now.date()) + QLatin1Char(' ') + locale.toString(now.time(), timeFormat);
+    return TextValues::shortDate(now.date()) + QLatin1Char(' ') + TextValues::longTime(now.time());
 }
 
 } // namespace

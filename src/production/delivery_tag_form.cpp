@@ -137,7 +137,7 @@ void TForm10::buildSupplierControls()
 void TForm10::buildLoadControls()
 {
     QWidget *g = GroupBox1;
-    DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), g, QStringLiteral("yyyy-MMMM-dd"));
+    DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), g, QStringLiteral("yyyy-MM-dd"));
     Label1 = captionLabel(QStringLiteral("Label1"), QStringLiteral("Beérkezés dátuma:"), DateTimePicker1, g);
     SpinEdit1 = new QSpinBox(g);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));

@@ -2,6 +2,7 @@
 // buttons shown and hidden, the report title over prints, a reopening and a fresh run, each template
 // printed with its columns and "idoszak", and "XLS mentés" read back.
 #include "core/app_paths.h"
+#include "core/text_values.h"
 #include "gates/gate_printing_form.h"
 #include "support/form_test.h"
 #include "support/message_boxes.h"
@@ -168,7 +169,7 @@ private slots:
             for (const char *expected : {"Veltamar Kft.", "Dátum Helység Rendszám Érkezés Távozás",
                                          "2023-03-30 Nitra ABC-3 23:00 24:00", "1/1. oldal"})
                 QVERIFY2(foreign.contains(QString::fromUtf8(expected)), qPrintable(foreign));
-            QVERIFY(foreign.contains(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
+            QVERIFY(foreign.contains(TextValues::shortDate(QDate::currentDate())));
             p.search(0, QStringLiteral("2023-04-02"));
             const QString staff = p.print(0);
             QVERIFY2(staff.contains(kForeignTitle), qPrintable(staff));
