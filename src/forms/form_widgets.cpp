@@ -12,6 +12,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// Tab and Shift+Tab leave the picker for the next or the previous field, as in every other input. Inside it
+// the arrow keys move between year, month and day, and typing fills them in turn: "20261216" is 2026. 12. 16.
+class DatePicker : public QDateEdit
+{
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+} // namespace
+
 QPushButton *namedButton(const QString &objectName, const QString &caption, QWidget *parent)
 {
     auto *button = new QPushButton(caption, parent);
@@ -30,7 +45,7 @@ QLineEdit *plainEdit(const QString &objectName, QWidget *parent, bool readOnly)
 
 QDateEdit *datePicker(const QString &objectName, QWidget *parent, const QString &format)
 {
-    auto *picker = new QDateEdit(parent);
+    auto *picker = new DatePicker(parent);
     picker->setObjectName(objectName);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(format.isEmpty() ? TextValues::shortDateFormat() : format);

@@ -21,8 +21,8 @@ QPushButton *namedButton(const QString &objectName, const QString &caption, QWid
 // An edit named as the form names it (Edit1), optionally read-only.
 QLineEdit *plainEdit(const QString &objectName, QWidget *parent, bool readOnly = false);
 
-// A date picker with a calendar, showing the day in the given format (the workstation's short date format
-// when none is given).
+// A date picker with a calendar, showing the day in the given format of digits (the workstation's short date
+// format when none is given). Tab leaves it for the next field.
 QDateEdit *datePicker(const QString &objectName, QWidget *parent, const QString &format = QString());
 
 // A drop-down named as the form names it, with its items (the first chosen), optionally open to typing.

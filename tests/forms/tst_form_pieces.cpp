@@ -1,13 +1,16 @@
-// The pieces every form stands on: guarded handlers, the activation signal, Enter and Escape, and the list grid.
+// The pieces every form stands on: guarded handlers, the activation signal, Enter and Escape, the date picker
+// and the list grid.
 #include "core/app_error.h"
 #include "core/sql.h"
 #include "forms/data_grid.h"
 #include "forms/form_base.h"
+#include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "forms/message_box.h"
 #include "support/message_boxes.h"
 #include "support/test_database.h"
 
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,6 +128,48 @@ private slots:
         form.setCaptions(QStringLiteral("Vágás rögzítése"), QStringLiteral(" -= Vágás rögzítése =- "));
         QCOMPARE(form.windowTitle(), QStringLiteral("Vágás rögzítése"));
         QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Panel4"))->text(), QStringLiteral(" -= Vágás rögzítése =- "));
+    }
+
+    // Every picker takes a date typed as digits, section after section, in the short date format and in
+    // "YYYY-MM-DD"; Tab goes on to the next field and Shift+Tab back to the one before, never into the
+    // picker's sections.
+    void datePickerTakesDigitsAndTabLeavesIt_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("short date") << QString() << "2026. 12. 16.";
+        QTest::newRow("YYYY-MM-DD") << "yyyy-MM-dd"
+                                    << "2026-12-16";
+    }
+
+    void datePickerTakesDigitsAndTabLeavesIt()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        FormBase form({.name = "Form"});
+        auto *before = new QLineEdit(&form);
+        QDateEdit *picker = datePicker(QStringLiteral("DateTimePicker1"), &form, format);
+        auto *after = new QLineEdit(&form);
+        auto *layout = new QVBoxLayout(&form);
+        for (QWidget *w :
+             {static_cast<QWidget *>(before), static_cast<QWidget *>(picker), static_cast<QWidget *>(after)})
+            layout->addWidget(w);
+        picker->setDate(QDate(2024, 1, 1));
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), picker);
+        QTest::keyClicks(picker, QStringLiteral("20261216"));
+        QCOMPARE(picker->date(), QDate(2026, 12, 16));
+        QCOMPARE(picker->text(), shown);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), picker);
+        QTest::keyClick(picker, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), before);
     }
 
     void gridShowsTheStatementsRowsAndFitsColumns()

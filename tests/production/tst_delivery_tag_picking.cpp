@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -158,6 +159,48 @@ private slots:
         QCOMPARE(integrators->currentText(), QStringLiteral("-"));
         QCOMPARE(w<QComboBox>("ComboBox2")->itemText(1), QStringLiteral("KLM-456"));
         QCOMPARE(w<QComboBox>("ComboBox3")->currentText(), QStringLiteral("XYZ-987"));
+    }
+
+    // The intake by keyboard: Tab from field to field, each day typed as digits (the arrival day too), the
+    // hour, integrator, plates, count and weight each landing in its own field.
+    void keyboardWalksTheFieldsByTab()
+    {
+        openForm();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        const auto typeAndTab = [](const char *expected, const QString &text) {
+            QWidget *field = QApplication::focusWidget();
+            QVERIFY2(field && (field->objectName() == QLatin1String(expected) ||
+                               field->parentWidget()->objectName() == QLatin1String(expected)),
+                     qPrintable(QStringLiteral("%1 instead of %2")
+                                    .arg(field ? field->objectName() : QString(), QLatin1String(expected))));
+            FormControls::type(field, text);
+            QTest::keyClick(field, Qt::Key_Tab);
+        };
+        edit("LabeledEdit14")->setFocus();
+        QTest::keyClick(edit("LabeledEdit14"), Qt::Key_Tab);
+        typeAndTab("DateTimePicker1", QStringLiteral("20261216"));
+        typeAndTab("SpinEdit1", QStringLiteral("9"));
+        typeAndTab("ComboBox1", QStringLiteral("Kisalföldi Integráció"));
+        typeAndTab("ComboBox2", QStringLiteral("rst-555"));
+        typeAndTab("ComboBox3", QStringLiteral("uvw-666"));
+        typeAndTab("LabeledEdit6", QStringLiteral("20"));
+        typeAndTab("LabeledEdit9", QStringLiteral("2400"));
+        QCOMPARE(QApplication::focusWidget(), edit("LabeledEdit8"));
+        QCOMPARE(w<QDateEdit>("DateTimePicker1")->date(), QDate(2026, 12, 16));
+        QCOMPARE(w<QSpinBox>("SpinEdit1")->value(), 9);
+        QCOMPARE(w<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Kisalföldi Integráció"));
+        QCOMPARE(w<QComboBox>("ComboBox2")->currentText(), QStringLiteral("RST-555"));
+        QCOMPARE(w<QComboBox>("ComboBox3")->currentText(), QStringLiteral("UVW-666"));
+        QCOMPARE(edit("LabeledEdit6")->text(), QStringLiteral("20"));
+        QCOMPARE(edit("LabeledEdit9")->text(), QStringLiteral("2400"));
+
+        edit("LabeledEdit12")->setFocus();
+        QTest::keyClick(edit("LabeledEdit12"), Qt::Key_Tab);
+        typeAndTab("DateTimePicker2", QStringLiteral("20261215"));
+        QCOMPARE(QApplication::focusWidget(), edit("LabeledEdit13"));
+        QCOMPARE(w<QDateEdit>("DateTimePicker2")->date(), QDate(2026, 12, 15));
+        Screenshot::save(form.get(), QStringLiteral("tform10_keyboard"));
     }
 
     // A list file that is not there is named, the other lists still load, and its drop-down takes typing.
