@@ -5,6 +5,7 @@
 #include "app/update_form.h"
 #include "byproducts/byproducts_forms.h"
 #include "core/text_values.h"
+#include "forms/program_style.h"
 #include "gut/gut_forms.h"
 #include "maintenance/maintenance_forms.h"
 #include "production/production_forms.h"
@@ -23,9 +24,10 @@ void prepareApplication()
     auto *translator = new QTranslator(qApp);
     if (translator->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-    // Hungarian widgets; numbers convert with "." whatever the region settings say (see TextValues), also
-    // when the update check never gets to compare versions.
+    // Hungarian widgets and dates whatever the machine's locale; numbers convert with "." whatever the region
+    // settings say (see TextValues), also when the update check never gets to compare versions.
     TextValues::useProgramLocale();
+    QApplication::setStyle(new ProgramStyle);
 }
 
 namespace {

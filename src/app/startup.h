@@ -7,7 +7,7 @@
 
 namespace Startup {
 
-// Title, Hungarian standard dialogs, "." as the decimal separator.
+// Title, Hungarian standard dialogs and dates, "." as the decimal separator, the program's style.
 void prepareApplication();
 
 // Creates the start-up forms in the order the program has always created them and shows the control

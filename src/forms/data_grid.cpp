@@ -205,6 +205,8 @@ void DataGrid::keyReleaseEvent(QKeyEvent *event)
 void DataGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
-    if (m_progress->isVisible())
+    // Also while the window is not shown yet: a list that starts loading as its form opens gets its size
+    // from the form's layout afterwards.
+    if (!m_progress->isHidden())
         placeProgress();
 }

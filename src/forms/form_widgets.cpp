@@ -25,6 +25,24 @@ protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
+// A value label keeps room for a short number while it shows nothing, and never less than its text needs
+// (a minimum width of its own would let a layout cut "2532/26" to "2532/2").
+class ValueLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override { return atLeastShortNumber(QLabel::minimumSizeHint()); }
+    QSize sizeHint() const override { return atLeastShortNumber(QLabel::sizeHint()); }
+
+private:
+    static QSize atLeastShortNumber(QSize size)
+    {
+        size.setWidth(qMax(size.width(), 60));
+        return size;
+    }
+};
+
 } // namespace
 
 QPushButton *namedButton(const QString &objectName, const QString &caption, QWidget *parent)
@@ -85,10 +103,9 @@ DataGrid *namedGrid(const QString &objectName, const QString &accessibleName, QW
 
 QLabel *valueLabel(const QString &objectName, const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new ValueLabel(text, parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
-    label->setMinimumWidth(60);
     FormStyle::scaleFont(label, 1.5, true);
     return label;
 }

@@ -1,6 +1,6 @@
 // Daily gut recording: the newest open batch chosen at opening and recorded into at once, no open batch,
-// picking a batch, a day recorded twice, one of two identical days deleted, a day's slaughter, and a batch
-// closed elsewhere.
+// picking a batch, a day recorded twice, one of two identical days deleted, a day's slaughter, a batch closed
+// elsewhere, and a long batch number shown whole.
 #include "core/sql.h"
 #include "core/text_values.h"
 #include "forms/data_grid.h"
@@ -11,6 +11,7 @@
 #include "support/message_boxes.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
+#include "support/text_fit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -120,6 +121,21 @@ private slots:
         QCOMPARE(days()->rows()->rowCount(), 0);
         QVERIFY(!w<QLabel>("Label9")->isVisible());
         QVERIFY(!w<QPushButton>("BitBtn1")->isEnabled());
+    }
+
+    // The large red number of the chosen batch shows whole, a year's two-thousandth batch included, and
+    // so does every other text of the form.
+    void longBatchNumberShowsWhole()
+    {
+        TestDatabase::exec(QStringLiteral(
+            "INSERT INTO belsorsz (sorszam, kdatum, tartalom, tarolo, lezarva, fogyaszthato, gyarto, gyartazon) VALUES "
+            "('2532/26', '2026-12-16', 'vékonybél', 'hordó', '', '', 'Veltamar Kft.', 'V-LT1')"));
+        open();
+        pick(QStringLiteral("2532/26"));
+        QCOMPARE(text("Label9"), QStringLiteral("2532/26"));
+        Screenshot::save(form.get(), QStringLiteral("TForm43_2532"));
+        const QStringList misfits = TextFit::misfits(form.get());
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
     }
 
     void pickingTheBatchShownAndRecordingTwice()
