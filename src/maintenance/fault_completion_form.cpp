@@ -1,6 +1,7 @@
 #include "maintenance/fault_completion_form.h"
 
 #include "core/text_values.h"
+#include "forms/accessible_value.h"
 #include "forms/data_grid.h"
 #include "forms/form_style.h"
 #include "forms/form_widgets.h"
@@ -60,6 +61,7 @@ void TForm51::buildControls()
     FormStyle::scaleFont(Label3, 1.3, true);
     Label2 =
         captionLabel(QStringLiteral("Label2"), QStringLiteral("Eltelt napok száma a bejelentéstől: "), Label3, this);
+    AccessibleValue::describe(Label3, Label2->text() + QStringLiteral("%1"));
 }
 
 QWidget *TForm51::buildCompletionTab()

@@ -1,6 +1,7 @@
 #include "statistics/delivery_statistics_form.h"
 
 #include "export/spreadsheet_save.h"
+#include "forms/accessible_value.h"
 #include "forms/data_grid.h"
 #include "forms/form_style.h"
 #include "forms/form_widgets.h"
@@ -87,8 +88,8 @@ void TForm15::buildControls()
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         FormStyle::setTextColor(value, FormStyle::red);
     }
-    Label6->setAccessibleName(QStringLiteral("beszállítás"));
-    Label8->setAccessibleName(QStringLiteral("darab."));
+    AccessibleValue::describe(Label6, QStringLiteral("%1 ") + Label7->text());
+    AccessibleValue::describe(Label8, QStringLiteral("%1 ") + Label9->text());
     BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("XLS mentés"), GroupBox3);
 
     GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral(" Adatok "), this);

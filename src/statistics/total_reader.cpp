@@ -1,6 +1,7 @@
 #include "statistics/total_reader.h"
 
 #include "core/app_error.h"
+#include "forms/accessible_value.h"
 #include "forms/form_style.h"
 #include "forms/form_widgets.h"
 #include "forms/message_box.h"
@@ -13,7 +14,7 @@ TotalReader::TotalReader(const QString &labelName, QGroupBox *box)
     : QObject(box), m_label(valueLabel(labelName, QStringLiteral("0"), box)), m_reader(new RowReader(this))
 {
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setAccessibleName(box->title());
+    AccessibleValue::describe(m_label, box->title().trimmed() + QStringLiteral(" %1"));
     FormStyle::setTextColor(m_label, FormStyle::red);
     m_label->setVisible(false);
     connect(m_reader, &RowReader::started, this,

@@ -95,6 +95,8 @@ private slots:
         control<QDateEdit>(form, "DateTimePicker1")->setDate(completed);
         const QString days = QString::number(reported.daysTo(completed));
         QCOMPARE(control<QLabel>(form, "Label3")->text(), days);
+        QCOMPARE(FormControls::accessibleName(control<QLabel>(form, "Label3")),
+                 QStringLiteral("Eltelt napok száma a bejelentéstől: ") + days);
         control<QComboBox>(form, "ComboBox1")->setCurrentText(QStringLiteral("János"));
         press(form, "Button1");
         QCOMPARE(column(id, "ldatum"), completed.toString(Qt::ISODate));

@@ -212,6 +212,7 @@ private slots:
         QTRY_VERIFY(f.label("Label3")->isVisible());
         QVERIFY(!f.grid()->isLoading());
         QCOMPARE(f.label("Label3")->text(), QStringLiteral("60"));
+        QCOMPARE(FormControls::accessibleName(f.label("Label3")), QStringLiteral("Összesen: 60"));
         QCOMPARE(f.grid()->rows()->columns(), (QStringList{"datum", "tenyeszet", "cim", "megye", "db", "fert"}));
         QCOMPARE(shown(f.grid()), (QStringList{"2024-06-15|Kiss Tanya|Bácsalmás|Tolna|20|I",
                                                "2024-01-10|Kiss Tanya|Bácsalmás|Baranya|30|I",
@@ -229,6 +230,7 @@ private slots:
         f.press("Button1");
         QTRY_COMPARE(f.label("Label3")->text(), QString());
         QVERIFY(f.label("Label3")->isVisible());
+        QCOMPARE(FormControls::accessibleName(f.label("Label3")), QStringLiteral("Összesen:"));
         QTRY_VERIFY(!f.grid()->isLoading());
         QCOMPARE(f.grid()->rows()->rowCount(), 0);
     }

@@ -225,6 +225,10 @@ private slots:
         QCOMPARE(f.column(summaryKey, "DBGrid2"), summary);
         QTRY_COMPARE(f.totals(), totals);
         QVERIFY(f.label("Label6")->isVisible() && f.label("Label8")->isVisible());
+        // A screen reader reads each count with the word beside it.
+        QCOMPARE(FormControls::accessibleName(f.label("Label6")),
+                 (totals.at(0) + QStringLiteral(" beszállítás")).trimmed());
+        QCOMPARE(FormControls::accessibleName(f.label("Label8")), (totals.at(1) + QStringLiteral(" darab.")).trimmed());
         QCOMPARE(f.label("Label5")->isVisible(), direction == QStringLiteral("Dátum"));
         QCOMPARE(f.box("ComboBox2")->isVisible(), direction != QStringLiteral("Dátum"));
     }

@@ -184,6 +184,8 @@ private slots:
         f.waitForResult();
         QCOMPARE(f.grid()->rows()->rowCount(), rows);
         QCOMPARE(f.total(), total);
+        // A screen reader reads the total with its caption.
+        QCOMPARE(FormControls::accessibleName(f.label("Label2")), (QStringLiteral("Összesen: ") + total).trimmed());
     }
 
     // Enter in "Időszak:" runs the period's search (not the range's), and the focus stays in the field, as

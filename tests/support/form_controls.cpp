@@ -1,5 +1,6 @@
 #include "support/form_controls.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QWidget>
@@ -30,6 +31,12 @@ void returnFromAnotherWindow(QWidget *window)
     QTest::qWait(600);
     window->activateWindow();
     QTRY_VERIFY(window->isActiveWindow());
+}
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 QStringList items(const QComboBox *box)

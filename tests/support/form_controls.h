@@ -30,6 +30,9 @@ void writeFile(const QString &path, const QByteArray &bytes);
 // The user goes to another window and comes back to this one, as forms that reload on activation need.
 void returnFromAnotherWindow(QWidget *window);
 
+// The name assistive technology reads for the widget, asked through QAccessible as a screen reader asks.
+QString accessibleName(QWidget *widget);
+
 // The items a drop-down offers, in its order.
 QStringList items(const QComboBox *box);
 
