@@ -133,11 +133,11 @@ private slots:
               QStringLiteral("Nyilatkozunk, hogy eladó közösségen belüli termékértékesítést teljesített, "),
               QStringLiteral("vevő cégszerű aláírása"), QStringLiteral("számú menetlevél")})
             QVERIFY2(layoutShows(text), qPrintable(text));
-        // Month and day as plain numbers, no leading zeros.
-        QVERIFY(!layoutShows(QStringLiteral("03.")));
-        QVERIFY(!layoutShows(QStringLiteral("05.")));
+        // Month and day as plain numbers, no leading zeros (the short date printed beside them keeps its own).
         const QStringList words = PdfReader::lines(PdfReader::text(expected));
         QVERIFY(words.join(QLatin1Char(' ')).contains(QStringLiteral("2024. (év) 3. (hó) 5. (nap)")));
+        QVERIFY(!words.join(QLatin1Char(' ')).contains(QStringLiteral("(év) 03.")));
+        QVERIFY(!words.join(QLatin1Char(' ')).contains(QStringLiteral("(hó) 05.")));
         QVERIFY(words.join(QLatin1Char(' ')).contains(QStringLiteral("ABC-123,XYZ-987 rendszámú saját")));
         Screenshot::keepPdf(expected, QStringLiteral("declaration"));
 
