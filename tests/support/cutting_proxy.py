@@ -13,6 +13,7 @@ Prints its own port on the first line of standard output, then forwards every co
                   closed on both sides when the server's answer comes, which the client never gets; "cut
                   answer" is printed then. A statement prepared with TEXT runs at its execution, so it is the
                   answer to that execution that is lost
+                  Both print "armed" once the cut waits for its TEXT.
     drop        every open connection is closed at once ("dropped N" is printed)
     silent      the proxy goes silent the way a hung peer or a switch dropping packets does: every open
                 connection, and every one made until "speak", passes nothing more either way and is never
@@ -194,6 +195,7 @@ def main():
                 n = 1
             with lock:
                 passes, armed = n - 1, (pattern_of(text), command == "cut-answer")
+            say("armed")
         elif command == "drop":
             with lock:
                 open_now = list(connections)
