@@ -118,7 +118,7 @@ def to_server(client, server, pair):
                           and packet[5:9] == pending.statement):
                         pending.statement, pending.answer = None, True
                 if cut == "before":
-                    close(pair)
+                    forget(pair)
                     say("cut")
                     return
                 server.sendall(packet)
@@ -144,7 +144,7 @@ def to_client(server, client, pair):
                     pending.prepared = False
                     pending.statement = data[5:9] if len(data) >= 9 and data[4] == 0 else None
             if lose:
-                close(pair)
+                forget(pair)
                 say("cut answer")
                 return
             client.sendall(data)
