@@ -10,7 +10,7 @@ import glob
 import os
 
 import check_plant
-from judging import NOT_STORED, STORED, Step, judge, token
+from judging import LOST, NOT_STORED, PARTLY, PHANTOM, STORED, TWICE, UNSURE, Step, judge_steps, token
 
 
 def read_journals(folder):
@@ -28,18 +28,23 @@ def read_journals(folder):
                     steps.append(Step(station, int(parts[1]), action, key, value, parts[2], int(parts[3]), parts[4],
                                       parts[5] if len(parts) > 5 else ""))
         for seq, (action, key, value) in begun.items():
-            steps.append(Step(station, int(seq), action, key, value, "unsure", 0, "killed-mid-action", ""))
+            steps.append(Step(station, int(seq), action, key, value, UNSURE, 0, "killed-mid-action", ""))
     return steps
 
 
 class Verdict:
     def __init__(self):
         self.lines = []
-        self.failed = False
+        self.broken = []  # the names of the invariants that did not hold
+
+    @property
+    def failed(self):
+        return bool(self.broken)
 
     def invariant(self, name, figure, held):
         self.lines.append("%-58s %10s  %s" % (name, figure, "held" if held else "BROKEN"))
-        self.failed |= not held
+        if not held:
+            self.broken.append(name)
 
     def figure(self, name, figure):
         self.lines.append("%-58s %10s" % (name, figure))
@@ -50,6 +55,15 @@ def serial_range(text):
     return int(first), int(last)
 
 
+def count_rows(db, statement):
+    """The rows of a statement whose last column is a count, as {the other columns (one, or a tuple): count}."""
+    counts = {}
+    for r in db(statement):
+        key = r[0] if len(r) == 2 else tuple(r[:-1])
+        counts[key] = counts.get(key, 0) + int(r[-1])
+    return counts
+
+
 def check(steps, db, verdict):
     """db(statement) returns the rows of a statement as lists of texts."""
     tally = collections.defaultdict(list)
@@ -58,31 +72,26 @@ def check(steps, db, verdict):
     deliveries = {r[0]: r for r in db("SELECT sorsz_intra, ID, db, levagott, IFNULL(kg, '') FROM beszallitasok "
                                       "WHERE sorsz_intra LIKE 'SOAK-%'")}
     batches = db("SELECT szallas, sorsz_intra, db, sorszam, datum FROM vagas WHERE sorsz_intra LIKE 'SOAK-%'")
-    batch_by_token = {r[0]: r for r in batches}
-    listed = {r[0] for r in db("SELECT kcim FROM temp_kiir WHERE sorsz_intra LIKE 'SOAK-%'")}
+    # Each step's rows are found by what it wrote: its delivery's identifier, its token (the batch's pens, the
+    # listing line's locality, the gut batch's maker), an import's key in the codes of its lines.
+    judge_steps("delivery", writes, count_rows(db, "SELECT sorsz_intra, COUNT(*) FROM beszallitasok WHERE "
+                                                   "sorsz_intra LIKE 'SOAK-%' GROUP BY sorsz_intra"),
+                lambda s: s.key, tally)
+    judge_steps("handover", writes, collections.Counter((r[0], r[1], r[2]) for r in batches),
+                lambda s: (token(s), s.key, s.value.split()[0]), tally)
+    judge_steps("listing", writes, count_rows(db, "SELECT kcim, sorsz_intra, kdb, COUNT(*) FROM temp_kiir WHERE "
+                                                  "sorsz_intra LIKE 'SOAK-%' GROUP BY 1, 2, 3"),
+                lambda s: (token(s), s.key, s.value), tally)
     imported = {}
     for table in ("sajatvagas", "bervagas"):
-        for key, count in db("SELECT SUBSTRING_INDEX(kod, '.', 2), COUNT(*) FROM %s WHERE kod LIKE 'Rw%%' "
-                             "GROUP BY 1" % table):
-            imported[key] = imported.get(key, 0) + int(count)
-    gut = {r[0]: r[1] for r in db("SELECT keszito, sorszam FROM belsorsz WHERE keszito LIKE 'w%/%'")}
-
-    journaled_deliveries = set()
-    for s in writes:
-        if s.action == "delivery":
-            journaled_deliveries.add(s.key)
-            judge(s.key in deliveries, s, tally)
-        elif s.action == "handover":
-            row = batch_by_token.get(token(s))
-            judge(row is not None and row[1] == s.key and row[2] == s.value.split()[0], s, tally)
-        elif s.action == "listing":
-            judge(token(s) in listed, s, tally)
-        elif s.action == "register":
-            judge(imported.get(s.key, 0) > 0, s, tally)
-        elif s.action == "gut":
-            judge(gut.get(token(s)) == s.key, s, tally)
-    for key in set(deliveries) - journaled_deliveries:
-        tally["phantom"].append(Step("?", 0, "delivery", key, "", "none", 0, "", ""))
+        for key, count in count_rows(db, "SELECT SUBSTRING_INDEX(kod, '.', 2), COUNT(*) FROM %s WHERE kod LIKE "
+                                         "'Rw%%' GROUP BY 1" % table).items():
+            imported[(table, key)] = count
+    judge_steps("register", writes, imported, lambda s: (s.value.split()[0], s.key), tally,
+                wrote=lambda s: int(s.value.split()[1]))
+    judge_steps("gut", writes, count_rows(db, "SELECT keszito, sorszam, COUNT(*) FROM belsorsz WHERE keszito LIKE "
+                                              "'w%/%' GROUP BY 1, 2"),
+                lambda s: (token(s), s.key), tally)
 
     # Weights: each delivery's weight is set by its own workstation only, so its stored value is the last one
     # that workstation was told stored, or one it was left unsure of after that; never one it was told failed.
@@ -96,10 +105,10 @@ def check(steps, db, verdict):
         stored = ids.get(delivery_id, "")
         last_ok = max((i for i, s in enumerate(history) if s.outcome == STORED), default=-1)
         allowed = {history[last_ok].value} if last_ok >= 0 else {""}
-        allowed |= {s.value for s in history[last_ok + 1:] if s.outcome == "unsure"}
+        allowed |= {s.value for s in history[last_ok + 1:] if s.outcome == UNSURE}
         if stored not in allowed:
             refused = [s for s in history if s.value == stored and s.outcome in NOT_STORED]
-            tally["phantom" if refused else "lost"].append(refused[0] if refused else history[last_ok])
+            tally[PHANTOM if refused else LOST].append(refused[0] if refused else history[last_ok])
 
     plant = check_plant.check(writes, db, tally)
 
@@ -107,13 +116,21 @@ def check(steps, db, verdict):
     told_not = sum(1 for s in writes if s.outcome in NOT_STORED)
     verdict.figure("steps (told stored / told not stored)",
                    "%d (%d / %d)" % (len(writes), told_stored, told_not))
-    verdict.invariant("lost (told stored, not in the database)", len(tally["lost"]), not tally["lost"])
-    verdict.invariant("phantom (told not stored, in the database)", len(tally["phantom"]), not tally["phantom"])
-    for kind in ("lost", "phantom"):
+    verdict.invariant("lost (told stored, not in the database)", len(tally[LOST]), not tally[LOST])
+    verdict.invariant("phantom (told not stored, in the database)", len(tally[PHANTOM]), not tally[PHANTOM])
+    verdict.invariant("stored twice (more rows than the step wrote)", len(tally[TWICE]), not tally[TWICE])
+    registers = sum(1 for s in writes if s.action == "register")
+    verdict.invariant("stored in part (register imports)", "%d/%d" % (len(tally[PARTLY]), registers),
+                      not tally[PARTLY])
+    for kind in (LOST, PHANTOM, TWICE, PARTLY):
         for s in tally[kind][:20]:
             verdict.figure("  %s: %s %s %s %s" % (kind, s.station, s.seq, s.action, s.key), s.value)
     verdict.figure("told 'may or may not be stored': stored / absent",
                    "%d / %d" % (len(tally["unsure stored"]), len(tally["unsure absent"])))
+    for found in ("stored", "absent"):
+        for s in tally["unsure " + found][:20]:
+            verdict.figure("  unsure, found %s: %s %s %s %s (%s)" % (found, s.station, s.seq, s.action, s.key,
+                                                                     s.kind), s.value)
 
     # The mark: a delivery whose batches add up to its count is fully slaughtered, and only a delivery whose
     # batches once reached its count is (batches are never deleted, so the sum never goes down).
@@ -158,11 +175,6 @@ def check(steps, db, verdict):
     duplicates = db("SELECT COUNT(*) FROM (SELECT sorszam FROM belsorsz GROUP BY sorszam HAVING COUNT(*) > 1) d")[0][0]
     verdict.invariant("duplicate gut batch numbers", duplicates, duplicates == "0")
 
-    sizes = {s.key: int(s.value.split()[1]) for s in writes if s.action == "register"}
-    partial = [k for k, n in imported.items() if k in sizes and n != sizes[k]]
-    partial += [k for k in imported if k not in sizes]
-    verdict.invariant("register imports partly stored",
-                      "%d/%d" % (len(partial), len(sizes)), not partial)
     for name, figure, held in plant:
         verdict.invariant(name, figure, held)
     return tally
@@ -173,7 +185,7 @@ def figures(steps, seconds, verdict):
     verdict.figure("throughput (steps/s)", "%.1f" % (len(writes) / seconds if seconds else 0))
     by_action = collections.Counter(s.action for s in writes)
     verdict.figure("steps by kind", ", ".join("%s %d" % kv for kv in sorted(by_action.items())))
-    errors = collections.Counter(s.kind for s in steps if s.outcome in ("failed", "unsure"))
+    errors = collections.Counter(s.kind for s in steps if s.outcome in ("failed", UNSURE))
     verdict.figure("errors by kind", ", ".join("%s %d" % kv for kv in sorted(errors.items())) or "0")
     for text in sorted({s.detail for s in steps if s.kind == "other"})[:5]:
         verdict.figure("  other: " + text[:100], "")

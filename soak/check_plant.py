@@ -3,40 +3,43 @@ completion and action logs, messages."""
 import collections
 import re
 
-from judging import NOT_STORED, STORED, Step, judge, token
+from judging import LOST, NOT_STORED, PHANTOM, STORED, TWICE, UNSURE, Step, judge_steps, token
 
 
 def check_gut(writes, db, tally, held):
     days = collections.Counter((r[0], r[1]) for r in db(
-        "SELECT t.sorszam, t.tdatum FROM beltetel t JOIN belsorsz b ON b.sorszam = t.sorszam "
-        "WHERE b.tartalom = 'SOAK-gyomor'"))
-    # A day may be recorded against a batch more than once: the stored rows of a batch and day lie between the
-    # steps told stored and those plus the unsure ones.
+        "SELECT sorszam, tdatum FROM beltetel WHERE sorszam IN (SELECT sorszam FROM belsorsz "
+        "WHERE tartalom = 'SOAK-gyomor')"))
+    # A day may be recorded against a batch more than once, and a row does not say which step wrote it: the
+    # stored rows of a batch and day lie between the steps told stored and those plus the unsure ones.
     told = collections.defaultdict(list)
     for s in writes:
         if s.action == "gutday":
             told[(s.key, s.value)].append(s)
     for pair, steps in told.items():
         ok = [s for s in steps if s.outcome == STORED]
-        unsure = [s for s in steps if s.outcome == "unsure"]
+        unsure = [s for s in steps if s.outcome == UNSURE]
+        refused = [s for s in steps if s.outcome in NOT_STORED]
         stored = days[pair]
         kept = max(0, min(len(unsure), stored - len(ok)))
         tally["unsure stored"].extend(unsure[:kept])
         tally["unsure absent"].extend(unsure[kept:])
         if stored < len(ok):
-            tally["lost"].extend(ok[:len(ok) - stored])
+            tally[LOST].extend(ok[:len(ok) - stored])
         elif stored > len(ok) + len(unsure):
-            refused = [s for s in steps if s.outcome in NOT_STORED]
-            tally["phantom"].extend(refused[:stored - len(ok) - len(unsure)])
+            extra = stored - len(ok) - len(unsure)
+            # More rows than steps that may have stored one: a step told not stored wrote one, or one wrote twice.
+            tally[PHANTOM].extend(refused[:extra])
+            tally[TWICE].extend((ok + unsure)[:extra - len(refused[:extra])])
     for pair in set(days) - set(told):
-        tally["phantom"].append(Step("?", 0, "gutday", pair[0], pair[1], "none", 0, "", ""))
+        tally[PHANTOM].append(Step("?", 0, "gutday", pair[0], pair[1], "none", 0, "", ""))
 
-    batches = {r[0]: r for r in db("SELECT sorszam, lezarva, db FROM belsorsz WHERE tartalom = 'SOAK-gyomor'")}
+    # A closing writes its quantity, drawn for the step, on the batch it closes.
+    closed = collections.Counter((r[0], r[1]) for r in db(
+        "SELECT sorszam, db FROM belsorsz WHERE tartalom = 'SOAK-gyomor' AND lezarva <> ''"))
+    judge_steps("gutclose", writes, closed, lambda s: (s.key, s.value), tally)
     closes = [s for s in writes if s.action == "gutclose"]
     closed_ok = collections.Counter(s.key for s in closes if s.outcome == STORED)
-    for s in closes:
-        row = batches.get(s.key)
-        judge(row is not None and row[1] != "" and row[2] == s.value, s, tally)
     twice = sum(1 for n in closed_ok.values() if n > 1)
     held.append(("gut batches told closed on two workstations", twice, twice == 0))
 
@@ -55,32 +58,26 @@ def check_gut(writes, db, tally, held):
 
 def check_faults(writes, db, tally, held):
     faults = db("SELECT ID, hiba, lezarva, muvelet FROM karbantartas WHERE hiba LIKE 'SOAK %'")
-    reported = {r[1].split(" ")[1] for r in faults}
-    by_id = {r[0]: r for r in faults}
-    for s in writes:
-        if s.action == "fault":
-            judge(token(s) in reported, s, tally)
-        elif s.action == "completion":
-            judge(s.key in by_id and by_id[s.key][2] == token(s), s, tally)
-        elif s.action == "actionlog":
-            # The client writes a line break inside a value as a backslash and "n": lines are found by their start.
-            logged = set(re.findall(r"-> SOAK (\S+)", by_id[s.key][3])) if s.key in by_id else set()
-            judge(token(s) in logged, s, tally)
+    judge_steps("fault", writes, collections.Counter(r[1].split(" ")[1] for r in faults), token, tally)
+    judge_steps("completion", writes, collections.Counter((r[0], r[2]) for r in faults if r[2]),
+                lambda s: (s.key, token(s)), tally)
+    # Each saved log holds the line of every save before it; a line is found by its start (the client writes a
+    # line break inside a value as a backslash and "n").
+    lines = collections.Counter((r[0], line) for r in faults for line in re.findall(r"-> SOAK (\S+)", r[3]))
+    judge_steps("actionlog", writes, lines, lambda s: (s.key, token(s)), tally)
     completed = collections.Counter(s.key for s in writes if s.action == "completion" and s.outcome == STORED)
     twice = sum(1 for n in completed.values() if n > 1)
     held.append(("faults told completed on two workstations", twice, twice == 0))
 
 
 def check_messages(writes, db, tally):
-    sent = {r[0][3:] for r in db("SELECT message FROM chatdb WHERE message LIKE '@  w%/%'")}
-    for s in writes:
-        if s.action == "message":
-            judge(token(s) in sent, s, tally)
+    sent = collections.Counter(r[0][3:] for r in db("SELECT message FROM chatdb WHERE message LIKE '@  w%/%'"))
+    judge_steps("message", writes, sent, token, tally)
 
 
 def check(writes, db, tally):
-    """Adds the lost and phantom steps to the tally; returns the invariants of their own as (name, figure,
-    held)."""
+    """Adds the lost, phantom and twice stored steps to the tally; returns the invariants of their own as (name,
+    figure, held)."""
     held = []
     check_gut(writes, db, tally, held)
     check_faults(writes, db, tally, held)

@@ -16,12 +16,16 @@ import check
 import servers
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-# The statements a cut falls on: inside the handover, the gut issue and closing, the import, the fault's
-# completion and log, at their commits, and the changes sent alone.
+# The statements a cut falls on before they reach the server: inside the handover, the gut issue and closing, the
+# import, the fault's completion and log, at their commits, and the changes sent alone.
 CUT_AT = ["INSERT INTO vagas", "UPDATE beszallitasok SET levagott", "COMMIT", "INSERT INTO belsorsz",
           "UPDATE belsor SET", "INSERT INTO sajatvagas", "INSERT INTO bervagas", "INSERT INTO temp_kiir",
           "UPDATE beszallitasok SET kg", "INSERT INTO beszallitasok", "FOR UPDATE", "INSERT INTO beltetel",
           "UPDATE belsorsz SET lezarva", "INSERT INTO karbantartas", "UPDATE karbantartas SET", "INSERT INTO chatdb"]
+# The statements a cut lets run and then loses the answer of, so the change is made and the program is never told:
+# a transaction's COMMIT (half the time), or a change sent alone.
+ANSWER_LOST_AT = ["INSERT INTO beszallitasok", "UPDATE beszallitasok SET kg", "INSERT INTO beltetel",
+                  "INSERT INTO karbantartas", "INSERT INTO chatdb"]
 
 
 def say(text):
@@ -32,22 +36,23 @@ START = time.monotonic()
 
 
 class Proxy:
-    """tests/support/cutting_proxy.py in front of one server: cuts a connection at a chosen statement."""
+    """tests/support/cutting_proxy.py in front of one server: cuts a connection at a chosen statement, before it
+    reaches the server or after it ran."""
 
     def __init__(self, target_port):
         self.process = subprocess.Popen([sys.executable, os.path.join(TOP, "tests/support/cutting_proxy.py"),
                                          str(target_port)], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.port = int(self.process.stdout.readline())
-        self.cuts = 0
+        self.cuts = {"cut": 0, "cut answer": 0}
         threading.Thread(target=self._count, daemon=True).start()
 
     def _count(self):
         for line in self.process.stdout:
-            if line.startswith("cut"):
-                self.cuts += 1
+            if line.strip() in self.cuts:
+                self.cuts[line.strip()] += 1
 
-    def cut(self, text):
-        self.process.stdin.write("cut %s\n" % text)
+    def cut(self, text, answer):
+        self.process.stdin.write("%s %s\n" % ("cut-answer" if answer else "cut", text))
         self.process.stdin.flush()
 
     def close(self):
@@ -105,7 +110,8 @@ def schedule(seconds, restarts, kills, cuts):
     """(time, fault) pairs spread over the run, leaving its last fifth quiet for the workstations to catch up."""
     events = [(seconds * (i + 1) / (restarts + 1) * 0.8, "restart") for i in range(restarts)]
     events += [(seconds * (i + 0.5) / max(kills, 1) * 0.8, "kill-sessions") for i in range(kills)]
-    events += [(seconds * (i + 0.3) / max(cuts, 1) * 0.8, "cut") for i in range(cuts)]
+    # Every other cut lets its statement run and loses the answer.
+    events += [(seconds * (i + 0.3) / max(cuts, 1) * 0.8, "cut-answer" if i % 2 else "cut") for i in range(cuts)]
     events.append((seconds * 0.55, "sigkill"))
     return sorted(events)
 
@@ -118,7 +124,8 @@ def main():
     parser.add_argument("--restarts", type=int, default=2, help="server restarts (on a cluster: a node stopped "
                                                                 "and started)")
     parser.add_argument("--kills", type=int, default=3, help="rounds of sessions killed from the server")
-    parser.add_argument("--cuts", type=int, default=12, help="connections cut by the proxy at a statement")
+    parser.add_argument("--cuts", type=int, default=12, help="connections cut by the proxy at a statement (every "
+                                                            "other one after the statement ran)")
     parser.add_argument("--cluster", action="store_true", help="a three-node Galera cluster instead of one server")
     parser.add_argument("--dir", help="keep the server and the journals here (default: a temporary folder, "
                                       "removed after a run that holds)")
@@ -164,8 +171,12 @@ def main():
                 say("sessions killed on the server: %d" % server.kill_sessions(2))
             elif fault == "cut":
                 text = random.choice(CUT_AT)
-                random.choice(proxies).cut(text)
-                say("proxy armed to cut at %r" % text)
+                random.choice(proxies).cut(text, answer=False)
+                say("proxy armed to cut before %r" % text)
+            elif fault == "cut-answer":
+                text = random.choice(["COMMIT", random.choice(ANSWER_LOST_AT)])
+                random.choice(proxies).cut(text, answer=True)
+                say("proxy armed to lose the answer to %r" % text)
             elif fault == "sigkill":
                 say("workstation %s killed with SIGKILL in a step of %s" % stations.kill_one_mid_action())
         stuck = stations.wait(grace=60)
@@ -174,7 +185,8 @@ def main():
         server.settle()
         steps = check.read_journals(journals)
         check.check(steps, server.rows, verdict)
-        verdict.figure("connections cut by the proxy", sum(p.cuts for p in proxies))
+        verdict.figure("connections cut: before the statement / its answer lost",
+                       "%d / %d" % (sum(p.cuts["cut"] for p in proxies), sum(p.cuts["cut answer"] for p in proxies)))
         verdict.invariant("workstations that did not stop in time", stuck, stuck == 0)
         check.figures(steps, elapsed, verdict)
     finally:

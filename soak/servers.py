@@ -86,8 +86,8 @@ def kill_sessions(sql, most):
     return len(chosen)
 
 
-def rows_of(sql, statement):
-    out = sql(["-N", "-B", "vezerlopult", "-e", statement]).decode("utf-8")
+def rows_of(sql, statement, database="vezerlopult"):
+    out = sql(["-N", "-B", database, "-e", statement]).decode("utf-8")
     # The client writes a line feed inside a value as a backslash and "n", but a carriage return as it is.
     return [line.split("\t") for line in out.split("\n") if line]
 

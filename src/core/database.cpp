@@ -20,6 +20,12 @@ const QString kSqlMode =
     QStringLiteral("SET SESSION sql_mode = 'STRICT_TRANS_TABLES,STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
                    "NO_ZERO_IN_DATE,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION'");
 
+// Transactions read what was committed before each statement: one that waited for a lock (the handover's
+// delivery, a numbering's claim) decides from what the holder committed, not from a snapshot taken before the
+// wait. A session setting, so a connection opened again has it too (set before each transaction, it was lost
+// when the connection was opened again in between).
+const QString kReadCommitted = QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
+
 int checkedPort(const QString &text)
 {
     bool ok = false;
@@ -150,7 +156,8 @@ ConnectionParams sharedParams() { return openedWith(); }
 
 void applySessionSettings(QSqlDatabase &db)
 {
-    for (const QString &statement : {QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_hungarian_ci"), kSqlMode}) {
+    for (const QString &statement :
+         {QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_hungarian_ci"), kSqlMode, kReadCommitted}) {
         QSqlQuery q(db);
         if (!q.exec(statement))
             throw AppError(QStringLiteral("Az adatbázis munkamenet beállítása nem sikerült."), q.lastError().text());

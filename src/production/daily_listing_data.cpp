@@ -44,8 +44,7 @@ Sql list() { return workList().rows(); }
 QString addLine(const Line &line, qint64 count, QSqlDatabase db)
 {
     return ConflictRetry::run([&] {
-        // Read committed: the last range is read as committed once the claim was had.
-        Sql(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"), db).exec();
+        // The session reads committed: the last range is read as committed once the claim was had.
         Transaction transaction(db);
         SerialNumbers::claim(SerialNumbers::kListing, db);
         const QString range = SerialNumbers::rangeAfter(SerialNumbers::lastOfListing(db), count);

@@ -89,8 +89,8 @@ void claimDelivery(const QString &sorszIntra, QSqlDatabase db)
 // One attempt at the handover, in a transaction of its own.
 Handover recordBatchOnce(const Batch &b, const QString &delivered, const QString &handedOverSeen, QSqlDatabase db)
 {
-    // Read committed: the sum below sees what other workstations committed while we waited for the lock.
-    Sql(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"), db).exec();
+    // The session reads committed: the sum below sees what other workstations committed while we waited for the
+    // lock, and the day's last serial what they committed while we waited for the claim.
     Sql(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(kLockWaitSeconds), db).exec();
     Transaction transaction(db);
     if (!lockDelivery(b.sorszIntra, db))

@@ -1,6 +1,7 @@
 // Outages as a plant lives them, against a database server of the test's own that it stops and starts, and
 // a proxy in front of it that cuts a connection when it sees a chosen statement: a transaction cut midway
-// stores nothing and says so, and nothing after the cut runs on its own; a statement during an outage says
+// stores nothing and says so, and nothing after the cut runs on its own; a change whose answer was lost after
+// it ran says it may or may not be stored, and is stored once; a statement during an outage says
 // the server is unreachable and the next one after the restart works, on the shared connection and on the
 // list reader's; a server that goes silent mid-statement costs a bounded wait, not minutes; the first
 // transaction after a restart succeeds; an open form recovers by itself.
@@ -9,6 +10,8 @@
 #include "core/database.h"
 #include "core/sql.h"
 #include "production/daily_listing_form.h"
+#include "production/deliveries.h"
+#include "production/serial_numbers.h"
 #include "production/slaughter_recording_form.h"
 #include "production/slaughter_tracking_form.h"
 #include "production/supplier_register_data.h"
@@ -19,7 +22,10 @@
 #include "support/production_rows.h"
 #include "support/test_database.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -32,6 +38,8 @@ namespace {
 const QString kLost =
     QStringLiteral("A kapcsolat megszakadt az adatbázissal, ebből a lépésből semmi sem került mentésre.");
 const QString kUnreachable = QStringLiteral("Az adatbázis-kiszolgáló nem érhető el");
+const QString kUnsureChange = QStringLiteral("A kapcsolat megszakadt az adatbázissal a mentés közben");
+const QString kUnsureCommit = QStringLiteral("A kapcsolat a mentés lezárása közben szakadt meg");
 
 int count(const QString &table) { return Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
 
@@ -54,6 +62,7 @@ class TestOutages : public QObject
 
     std::unique_ptr<OwnServer> server;
     std::unique_ptr<PeerProcess> proxy;
+    ConnectionParams direct; // the test's database on the server itself, not through the proxy
 
     void restartServer()
     {
@@ -66,6 +75,7 @@ private slots:
     {
         server = std::make_unique<OwnServer>();
         ConnectionParams params = TestDatabase::create(server->admin(), QStringLiteral("outages"));
+        direct = params;
         proxy = std::make_unique<PeerProcess>(QStringLiteral("cutting_proxy.py"),
                                               QStringList{QString::number(server->port())});
         params.port = QString::number(proxy->port());
@@ -135,6 +145,97 @@ private slots:
         QCOMPARE(attempts, 2);
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM vagas WHERE sorsz_intra = 'AGAIN'")),
                  QStringLiteral("2"));
+    }
+
+    // The statement reaches the server and runs; the connection goes before its answer comes. A change sent alone
+    // and a transaction's COMMIT are made and say they may or may not be, and are stored once (never run again on
+    // the new connection); a statement inside a transaction is rolled back with the connection and says nothing
+    // was stored. A connection opened anew sets "... READ COMMITTED" first, which the cut at COMMIT passes.
+    void changeWhoseAnswerWasLostIsStoredOnceOrNotAtAll()
+    {
+        addDelivery(Delivery("AB600").count(40));
+        const Deliveries::Batch handover{
+            QStringLiteral("2024-03-05"), QString(), QStringLiteral("AB600"),    QString(), QString(),
+            QStringLiteral("40"),         QString(), QStringLiteral("HANDOVER"), QString()};
+        const struct
+        {
+            const char *name;
+            QString cutAt;
+            std::function<void()> change;
+            QString told;
+            int stored;
+        } cases[] = {
+            {"a change sent alone", QStringLiteral("INSERT INTO vagas"),
+             [] { insertBatchRow(QStringLiteral("ALONE")); }, kUnsureChange, 1},
+            {"the handover's commit", QStringLiteral("COMMIT"),
+             [&] { Deliveries::recordBatch(handover, QStringLiteral("40"), QStringLiteral("0")); }, kUnsureCommit, 1},
+            {"a statement inside a transaction", QStringLiteral("INSERT INTO vagas"),
+             [] {
+                 Transaction transaction;
+                 insertBatchRow(QStringLiteral("INSIDE"));
+                 transaction.commit();
+             },
+             kLost, 0},
+        };
+        for (const auto &c : cases) {
+            const int before = count(QStringLiteral("vagas"));
+            proxy->send(QStringLiteral("cut-answer ") + c.cutAt);
+            QCOMPARE(proxy->waitForLine(QStringLiteral("armed")), QStringLiteral("armed"));
+            QString told;
+            try {
+                c.change();
+            } catch (const AppError &e) {
+                told = e.message();
+            }
+            QVERIFY2(proxy->waitForLine(QStringLiteral("cut answer")) == QLatin1String("cut answer"),
+                     qPrintable(QStringLiteral("%1: no cut; told \"%2\"").arg(c.name, told)));
+            QVERIFY2(told.startsWith(c.told), qPrintable(QStringLiteral("%1: %2").arg(c.name, told)));
+            QVERIFY2(count(QStringLiteral("vagas")) == before + c.stored, c.name);
+        }
+        QCOMPARE(ProductionRows::levagott(QStringLiteral("AB600")), QStringLiteral("Y"));
+    }
+
+    // Another workstation holds the day's numbering with a batch of its own and commits while this one's handover
+    // waits for the numbering; the connection was opened anew just before the handover's transaction began. The
+    // handover still reads the day's last serial as committed once it holds the numbering, and numbers after the
+    // other batch (a transaction reading a snapshot taken before the wait would number from 1 again).
+    void handoverOnANewConnectionNumbersAfterABatchCommittedWhileItWaited()
+    {
+        addDelivery(Delivery("AB700").count(40));
+        QSemaphore holding;
+        QThread *other = QThread::create([&] {
+            {
+                QSqlDatabase db = Database::openNamed(direct, QStringLiteral("other-workstation"));
+                Transaction transaction(db);
+                SerialNumbers::claim(SerialNumbers::kSlaughter, db);
+                Sql(QStringLiteral("INSERT INTO vagas (datum, sorsz_intra, db, sorszam) VALUES ('2024-03-05', "
+                                   "'AB701', 10, '1 - 10')"),
+                    db)
+                    .exec();
+                holding.release();
+                // Commits once the handover waits for the numbering.
+                QDeadlineTimer patience(20000);
+                while (!patience.hasExpired() &&
+                       Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> "
+                                                  "CONNECTION_ID() AND INFO LIKE 'INSERT INTO sorszam_foglalas%'"),
+                                   {}, db) == QLatin1String("0"))
+                    QThread::msleep(20);
+                transaction.commit();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("other-workstation"));
+        });
+        other->start();
+        holding.acquire();
+        proxy->send(QStringLiteral("cut innodb_lock_wait_timeout"));
+        QCOMPARE(proxy->waitForLine(QStringLiteral("armed")), QStringLiteral("armed"));
+        const Deliveries::Handover h =
+            Deliveries::recordBatch({QStringLiteral("2024-03-05"), QString(), QStringLiteral("AB700"), QString(),
+                                     QString(), QStringLiteral("40"), QString(), QString(), QString()},
+                                    QStringLiteral("40"), QStringLiteral("0"));
+        QVERIFY(other->wait(30000));
+        delete other;
+        QCOMPARE(proxy->waitForLine(QStringLiteral("cut")), QStringLiteral("cut"));
+        QCOMPARE(h.sorszam, QStringLiteral("11 - 50"));
     }
 
     void importCutMidwayStoresNothing()
