@@ -20,7 +20,8 @@
 template <typename Form>
 struct FormUnderTest
 {
-    enum class Shown { Exposed, Active };
+    // Later: the form is made only, for a test that sets it up before it shows it with show().
+    enum class Shown { Exposed, Active, Later };
 
     std::unique_ptr<Form> form;
 
@@ -28,6 +29,12 @@ struct FormUnderTest
     template <typename... Args>
     explicit FormUnderTest(Shown shown = Shown::Exposed, Args &&...args)
         : form(std::make_unique<Form>(std::forward<Args>(args)...))
+    {
+        if (shown != Shown::Later)
+            show(shown);
+    }
+
+    void show(Shown shown = Shown::Exposed) const
     {
         form->show();
         if (shown == Shown::Active) {
