@@ -4,6 +4,7 @@
 #include "app/ribbon.h"
 #include "core/passwords.h"
 #include "core/sql.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
 #include "support/screenshot.h"
@@ -51,13 +52,13 @@ class TestLogin : public QObject
 
     static void pick(const QString &user)
     {
-        auto *list = Form21->findChild<QComboBox *>(QStringLiteral("DBLookupComboBox1"));
+        auto *list = FormControls::find<QComboBox>(Form21, "DBLookupComboBox1");
         list->setCurrentIndex(list->findText(user));
     }
 
-    static QLineEdit *passwordBox() { return Form21->findChild<QLineEdit *>(QStringLiteral("Edit2")); }
+    static QLineEdit *passwordBox() { return FormControls::find<QLineEdit>(Form21, "Edit2"); }
 
-    static QLabel *photo() { return Form21->findChild<QLabel *>(QStringLiteral("Image2")); }
+    static QLabel *photo() { return FormControls::find<QLabel>(Form21, "Image2"); }
 
     QString dashboardConfig(const QString &path)
     {
@@ -68,7 +69,7 @@ class TestLogin : public QObject
     {
         pick(user);
         passwordBox()->setText(password);
-        Form21->findChild<QPushButton *>(QStringLiteral("BitBtn7"))->click();
+        FormControls::find<QPushButton>(Form21, "BitBtn7")->click();
     }
 
     static QString stored(const QString &user)
@@ -142,8 +143,8 @@ private slots:
         QCOMPARE(hidden, hiddenPanes);
         QVERIFY(Form1->isEnabled());
         QVERIFY(ribbon->isVisible());
-        QVERIFY(Form1->findChild<QWidget *>(QStringLiteral("Panel2"))->isVisible());
-        QVERIFY(Form1->findChild<QWidget *>(QStringLiteral("Panel3"))->isVisible());
+        QVERIFY(FormControls::find<QWidget>(Form1, "Panel2")->isVisible());
+        QVERIFY(FormControls::find<QWidget>(Form1, "Panel3")->isVisible());
         QVERIFY(Form21->isHidden());
         QCOMPARE(Form1->statusPanel(5)->text(), user);
         Form1->resize(1280, 800);
@@ -202,7 +203,7 @@ private slots:
     {
         start();
         MessageBoxes boxes;
-        Form21->findChild<QPushButton *>(QStringLiteral("BitBtn7"))->click();
+        FormControls::find<QPushButton>(Form21, "BitBtn7")->click();
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(!Form1->isEnabled());
     }
@@ -259,7 +260,7 @@ private slots:
     {
         addUser(QStringLiteral("Kovács Éva"), QStringLiteral("x"), QStringLiteral("0"));
         start();
-        auto *image = Form21->findChild<QLabel *>(QStringLiteral("Image2"));
+        auto *image = FormControls::find<QLabel>(Form21, "Image2");
         pick(QStringLiteral("Kovács Éva"));
         QTRY_COMPARE(image->pixmap().size(), QSize(33, 44));
         Screenshot::save(Form21, QStringLiteral("login"));

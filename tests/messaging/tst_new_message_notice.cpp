@@ -7,6 +7,7 @@
 #include "core/sql.h"
 #include "core/text_values.h"
 #include "messaging/messenger_form.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
@@ -40,7 +41,7 @@ class TestNewMessageNotice : public QObject
             params, QStringLiteral("[dashboard]\nurl=http://127.0.0.1:9/\n[CHAT]\nusername=%1\n").arg(chatName));
         auto panel = std::make_unique<TForm1>();
         panel->show();
-        startedTimer = panel->findChild<QTimer *>(QStringLiteral("Timer1"));
+        startedTimer = FormControls::find<QTimer>(panel.get(), "Timer1");
         timerWasRunning = startedTimer->isActive();
         startedTimer->stop();
         return panel;
@@ -68,7 +69,7 @@ class TestNewMessageNotice : public QObject
             panel->Timer1Timer();
     }
 
-    static QToolButton *closeButton(TForm1 *panel) { return panel->notifier()->findChild<QToolButton *>(); }
+    static QToolButton *closeButton(TForm1 *panel) { return FormControls::find<QToolButton>(panel->notifier()); }
 
 private slots:
     void initTestCase()

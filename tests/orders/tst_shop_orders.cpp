@@ -338,7 +338,7 @@ private slots:
         TForm1 panel;
         for (const char *level : {"0", "1", "2", "3", "4", "5"}) {
             panel.logIn(QString::fromLatin1(level), QStringLiteral("user"));
-            auto *button = panel.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+            auto *button = FormControls::find<QPushButton>(&panel, "BitBtn1");
             QVERIFY(button && !button->isVisible() && !button->isEnabled());
             QVERIFY(!panel.mayOpen(QStringLiteral("BitBtn1")));
             panel.openForm(QStringLiteral("BitBtn1"));

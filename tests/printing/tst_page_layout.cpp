@@ -5,6 +5,7 @@
 #include "printing/page_layout.h"
 #include "printing/report_preview.h"
 #include "printing/report_preview_dialog.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
@@ -193,7 +194,7 @@ private slots:
                 if (offeredCopies == 0 && !preview->property("asked").toBool()) {
                     preview->setProperty("asked", true);
                     QTimer::singleShot(0, preview, [preview] {
-                        preview->preview()->findChild<QAction *>(QStringLiteral("PrintAction"))->trigger();
+                        FormControls::find<QAction>(preview->preview(), "PrintAction")->trigger();
                     });
                 } else if (offeredCopies != 0) {
                     preview->accept();

@@ -90,7 +90,7 @@ private slots:
         QVERIFY(!f.button("BitBtn2")->isEnabled());
         QVERIFY(f.label("Label4")->isHidden());
         QVERIFY(f.label("Label1")->isHidden());
-        auto *timer = f.form->findChild<QTimer *>(QStringLiteral("Timer1"));
+        auto *timer = f.control<QTimer>("Timer1");
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 1000);
         QCOMPARE(f.form->countdown(), 120);
@@ -302,7 +302,7 @@ private slots:
     {
         addDelivery(Delivery("FIRST").on("2024-03-01"));
         Form f;
-        auto *timer = f.form->findChild<QTimer *>(QStringLiteral("Timer1"));
+        auto *timer = f.control<QTimer>("Timer1");
         timer->stop(); // the ticks below stand for the seconds; the refresh starts it again
         addDelivery(Delivery("LATER").on("2024-03-02"));
         f.form->Timer1Timer();
@@ -324,7 +324,7 @@ private slots:
     {
         addDelivery(Delivery("FIRST").on("2024-03-01"));
         Form f;
-        f.form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+        f.control<QTimer>("Timer1")->stop();
         for (int tick = 0; tick < 30; ++tick)
             f.form->Timer1Timer();
         addDelivery(Delivery("LATER").on("2024-03-02"));
@@ -339,7 +339,7 @@ private slots:
         Form f;
         f.edit("Edit5")->setText(QStringLiteral("3"));
         f.form->close();
-        QVERIFY(!f.form->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!f.control<QTimer>("Timer1")->isActive());
         QCOMPARE(f.edit("Edit5")->text(), QString());
     }
 
@@ -349,7 +349,7 @@ private slots:
     {
         addDelivery(Delivery("AB30").count(30).from("Nagy Farm", "Baja", "31"));
         Form f;
-        f.form->findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 3, 6));
+        f.control<QDateEdit>("DateTimePicker1")->setDate(QDate(2024, 3, 6));
         PreviewCapture capture;
         f.button("BitBtn1")->click();
         QCOMPARE(capture.last().templateName, QStringLiteral("ukobzas.lrf"));

@@ -109,8 +109,7 @@ private slots:
             opened = Form10;
             QVERIFY(opened && opened->isVisible() && opened->isModal());
             QCOMPARE(opened->windowTitle(), QStringLiteral("Bárca rögzítés"));
-            QCOMPARE(opened->findChild<QLabel *>(QStringLiteral("Panel5"))->text(),
-                     QStringLiteral(" -= Bárca rögzítés =- "));
+            QCOMPARE(FormControls::find<QLabel>(opened, "Panel5")->text(), QStringLiteral(" -= Bárca rögzítés =- "));
             opened->close();
         });
         FormTable::open(QStringLiteral("SpkLargeButton12"), nullptr);
@@ -418,7 +417,7 @@ private slots:
         GridClicks::doubleClick(f->control<DataGrid>("DBGrid1"), 0);
         QTRY_VERIFY(Form27->isVisible());
         const auto label = [](const char *name) {
-            return Form27->findChild<QLabel *>(QString::fromLatin1(name))->text();
+            return FormControls::find<QLabel>(Form27, QString::fromLatin1(name))->text();
         };
         QCOMPARE(label("Label5"), year + QStringLiteral("-01-05"));
         QCOMPARE(label("Label6"), QStringLiteral("14"));
@@ -431,8 +430,8 @@ private slots:
         QCOMPARE(label("Label27"), QStringLiteral("Igen"));
         QCOMPARE(label("Label31"), QStringLiteral("Igen"));
         QCOMPARE(label("Label33"), QStringLiteral("Igen"));
-        QVERIFY(Form27->findChild<QWidget *>(QStringLiteral("Panel1"))->isVisible());
-        auto *batches = Form27->findChild<DataGrid *>(QStringLiteral("DBGrid1"));
+        QVERIFY(FormControls::find<QWidget>(Form27, "Panel1")->isVisible());
+        auto *batches = FormControls::find<DataGrid>(Form27, "DBGrid1");
         QCOMPARE(batches->rows()->columns(), (QStringList{"datum", "db", "sorszam", "szallas"}));
         QCOMPARE(batches->rows()->rowCount(), 2);
         QCOMPARE(batches->rows()->value(0, QStringLiteral("datum")), QStringLiteral("2024-03-07"));

@@ -202,7 +202,7 @@ private slots:
 
         QVERIFY(Form41->isVisible());
         QCOMPARE(Form41->parentWidget(), f->form.get());
-        QCOMPARE(Form41->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n')),
+        QCOMPARE(FormControls::find<QPlainTextEdit>(Form41, "Memo1")->toPlainText().split(QLatin1Char('\n')),
                  (QStringList{"Beérkezett külföldi", " ", "Beérkezés dátuma: " + today, " ", "Feladás helye: SK SAJÁT",
                               " ", "Mennyiség: 25 db", " ", "INTRAKÓD: INTRA.EU.12345", " ", " ",
                               "Küldte: Veltamar Kft. Vezérlőpult alkalmazás"}));
@@ -369,7 +369,7 @@ private slots:
 
     static QString noticeCount()
     {
-        return Form41->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().section('\n', 6, 6);
+        return FormControls::find<QPlainTextEdit>(Form41, "Memo1")->toPlainText().section('\n', 6, 6);
     }
     static QString rowIds()
     {

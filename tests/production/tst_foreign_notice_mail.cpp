@@ -44,9 +44,15 @@ class TestForeignNoticeMail : public QObject
     std::unique_ptr<TestDatabase::ProgramFolder> folder;
     std::unique_ptr<TForm41> form;
 
-    LabeledEdit *edit(int n) const { return form->findChild<LabeledEdit *>(QStringLiteral("LabeledEdit%1").arg(n)); }
-    QPushButton *button(const char *name) const { return form->findChild<QPushButton *>(QString::fromLatin1(name)); }
-    QString memo() const { return form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(); }
+    LabeledEdit *edit(int n) const
+    {
+        return FormControls::find<LabeledEdit>(form.get(), QStringLiteral("LabeledEdit%1").arg(n));
+    }
+    QPushButton *button(const char *name) const
+    {
+        return FormControls::find<QPushButton>(form.get(), QString::fromLatin1(name));
+    }
+    QString memo() const { return FormControls::find<QPlainTextEdit>(form.get(), "Memo1")->toPlainText(); }
 
     // config.ini with the mail account on a port, and the form as it starts.
     void openForm(int port)

@@ -111,7 +111,7 @@ class TestSupplierRegisterForm : public QObject
             QVERIFY(dialog);
             QCOMPARE(dialog->objectName(), QStringLiteral("OpenDialog1"));
             // (the dialog leaves a name typed by the user standing while its edit has the focus)
-            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->clearFocus();
+            FormControls::find<QLineEdit>(dialog, "fileNameEdit")->clearFocus();
             dialog->selectFile(path);
             QCOMPARE(dialog->selectedFiles(), QStringList{path});
             QMetaObject::invokeMethod(dialog, "accept");
@@ -186,8 +186,7 @@ private slots:
         QTimer::singleShot(0, this, [] {
             QVERIFY(Form20->isVisible() && Form20->isModal());
             QCOMPARE(Form20->windowTitle(), QStringLiteral("Karbantartás"));
-            QCOMPARE(Form20->findChild<QLabel *>(QStringLiteral("Panel2"))->text(),
-                     QStringLiteral(" -= Karbantartás =- "));
+            QCOMPARE(FormControls::find<QLabel>(Form20, "Panel2")->text(), QStringLiteral(" -= Karbantartás =- "));
             Form20->close();
         });
         FormTable::open(QStringLiteral("SpkLargeButton20"), nullptr);
@@ -427,11 +426,11 @@ private slots:
         QTimer::singleShot(0, this, [path, &completionShown] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *name = FormControls::find<QLineEdit>(dialog, "fileNameEdit");
             QTest::keyClicks(name, path.chopped(3));
             completionShown = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
             name->setText(path); // the rest typed; an earlier test's file no longer chosen in the list
-            dialog->findChild<QListView *>(QStringLiteral("listView"))->clearSelection();
+            FormControls::find<QListView>(dialog, "listView")->clearSelection();
             QCOMPARE(dialog->selectedFiles(), QStringList{path});
             QMetaObject::invokeMethod(dialog, "accept");
         });

@@ -79,7 +79,7 @@ struct Form : FormUnderTest<TForm15>
     {
         return GridClicks::column(control<DataGrid>(grid), name);
     }
-    DeliverySearch *search() const { return form->findChild<DeliverySearch *>(); }
+    DeliverySearch *search() const { return FormControls::find<DeliverySearch>(form.get()); }
     // Sets the year and the order, chooses the direction and types the text (if any) as a user does.
     void find(const QString &direction, const QString &year, bool descending, const QString &text) const
     {
@@ -479,7 +479,7 @@ private slots:
         f.press("BitBtn2");
         QTest::qWait(100);
         QVERIFY(previews.reports().isEmpty());
-        QVERIFY(!f.form->findChild<QFileDialog *>(QStringLiteral("SaveDialog1"))->isVisible());
+        QVERIFY(!f.control<QFileDialog>("SaveDialog1")->isVisible());
     }
 };
 
