@@ -8,6 +8,7 @@
 #include "core/text_values.h"
 #include "support/form_controls.h"
 #include "support/message_boxes.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -149,12 +149,10 @@ private slots:
     // number replaces the first file and is not attached twice.
     void printsAndSaves()
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
         const QString printed = workDir.filePath(QStringLiteral("printed.pdf"));
-        printer.setOutputFileName(printed);
-        printer.setCopyCount(3);
-        Form12->setPrinter(&printer);
+        const auto printer = PdfPrinter::to(printed);
+        printer->setCopyCount(3);
+        Form12->setPrinter(printer.get());
         QDir(workDir.filePath(QStringLiteral("PDF"))).removeRecursively();
         while (Form7->attachments().size())
             FormControls::find<QPushButton>(Form7, "BitBtn3")->click();

@@ -8,6 +8,7 @@
 #include "support/form_controls.h"
 #include "support/form_test.h"
 #include "support/message_boxes.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/screenshot.h"
@@ -47,9 +48,7 @@ class TestRenderingDataSheet : public QObject
 
     void printTo(const QString &path)
     {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
+        printer = PdfPrinter::to(path);
         Form6->setPrinter(printer.get());
         Form38->setPrinter(printer.get());
         pdf = path;

@@ -9,6 +9,7 @@
 #include "core/text_values.h"
 #include "support/form_test.h"
 #include "support/message_boxes.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
@@ -36,9 +37,7 @@ class TestWashingCertificate : public QObject
     void printToNextFile()
     {
         pdf = workDir.filePath(QStringLiteral("out%1.pdf").arg(++printed));
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
+        printer = PdfPrinter::to(pdf);
         Form13->setPrinter(printer.get());
         Form9->setPrinter(printer.get());
     }

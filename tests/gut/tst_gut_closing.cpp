@@ -13,6 +13,7 @@
 #include "support/grid_clicks.h"
 #include "support/host_program.h"
 #include "support/message_boxes.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/screenshot.h"
@@ -107,9 +108,7 @@ class TestGutClosing : public QObject
     void printToNextFile()
     {
         pdf = workDir.filePath(QStringLiteral("label%1.pdf").arg(++printed));
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
+        printer = PdfPrinter::to(pdf);
         Form45->setPrinter(printer.get());
     }
 

@@ -7,13 +7,13 @@
 #include "printing/report_preview_dialog.h"
 #include "support/form_controls.h"
 #include "support/message_boxes.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -154,15 +154,13 @@ private slots:
         PageLayout layout(QStringLiteral("example"));
         layout.setText(QStringLiteral("RLLabel1"), QStringLiteral("Sertés vékonybél"));
         const QString refusing = dir.filePath(QStringLiteral("nincs/ilyen/mappa/lap.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(refusing);
+        const auto printer = PdfPrinter::to(refusing);
         MessageBoxes boxes(open ? QMessageBox::Yes : QMessageBox::No);
         PreviewCapture capture(savePdf ? PreviewCapture::Answer::SavePdf : PreviewCapture::Answer::Look);
 
-        QCOMPARE(
-            layout.printOrPreview(nullptr, 2, QStringLiteral("A lap nem készült el."), noPrinter ? nullptr : &printer),
-            savePdf);
+        QCOMPARE(layout.printOrPreview(nullptr, 2, QStringLiteral("A lap nem készült el."),
+                                       noPrinter ? nullptr : printer.get()),
+                 savePdf);
         const QString reason = noPrinter ? QStringLiteral("Nincs alapértelmezett nyomtató beállítva ezen a gépen, a "
                                                           "nyomtatás elmaradt.")
                                          : QStringLiteral("A nyomtató nem fogadta el a nyomtatást: ") + refusing;
@@ -179,9 +177,7 @@ private slots:
     void previewOfferedPrintsTheCopiesAskedFor()
     {
         PageLayout layout(QStringLiteral("example"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("nincs/ilyen/mappa/lap.pdf")));
+        const auto printer = PdfPrinter::to(dir.filePath(QStringLiteral("nincs/ilyen/mappa/lap.pdf")));
         MessageBoxes boxes(QMessageBox::Yes);
         int offeredCopies = 0;
         QTimer watch;
@@ -202,7 +198,7 @@ private slots:
             }
         });
         watch.start(20);
-        QVERIFY(!layout.printOrPreview(nullptr, 3, QStringLiteral("A lap nem készült el."), &printer));
+        QVERIFY(!layout.printOrPreview(nullptr, 3, QStringLiteral("A lap nem készült el."), printer.get()));
         QCOMPARE(offeredCopies, 3);
     }
 

@@ -6,6 +6,7 @@
 #include "forms/data_grid.h"
 #include "printing/report_output.h"
 #include "printing/reports.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/template_folder.h"
 #include "support/test_database.h"
@@ -273,15 +274,13 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QStringList, pageNumbers);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setCopyCount(copies);
+        const auto printer = PdfPrinter::to(pdf);
+        printer->setCopyCount(copies);
         if (from > 0) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(from, to);
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setFromTo(from, to);
         }
-        ReportOutput::print(*Reports::open(QStringLiteral("lista.lrf"), list(130)), printer);
+        ReportOutput::print(*Reports::open(QStringLiteral("lista.lrf"), list(130)), *printer);
         QStringList printed;
         for (const QString &page : PdfReader::pages(pdf))
             printed << PdfReader::lines(page).last().section(QLatin1Char(' '), -2, -2);

@@ -13,6 +13,7 @@
 #include "support/grid_clicks.h"
 #include "support/host_program.h"
 #include "support/message_boxes.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/screenshot.h"
@@ -75,9 +76,7 @@ class TestDeliveryTagRecording : public QObject
     // The tags go to a PDF file, one file per print.
     void printTo(const QString &path)
     {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
+        printer = PdfPrinter::to(path);
         printer->setCopyCount(3); // the form asks for one copy whatever the printer held
         Form11->setPrinter(printer.get());
         pdf = path;
