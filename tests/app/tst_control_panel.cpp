@@ -7,6 +7,7 @@
 #include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/stall_meter.h"
 #include "support/stalling_servers.h"
@@ -31,9 +32,9 @@ class TestControlPanel : public QObject
     std::unique_ptr<PeerProcess> dashboard;
 
     // The program's folder with the dashboard server at url, while it lives.
-    TestDatabase::ProgramFolder dashboardAt(const QString &url) const
+    ProgramFolder dashboardAt(const QString &url) const
     {
-        return TestDatabase::ProgramFolder(params, QStringLiteral("[dashboard]\nurl=%1\n").arg(url));
+        return ProgramFolder(params, QStringLiteral("[dashboard]\nurl=%1\n").arg(url));
     }
 
     std::unique_ptr<TForm1> panel(const QString &dashboardUrl)

@@ -7,6 +7,7 @@
 #include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/stall_meter.h"
 #include "support/stalling_servers.h"
@@ -28,7 +29,7 @@ class TestLogin : public QObject
     ConnectionParams params;
     QTemporaryDir photos;
     std::unique_ptr<PeerProcess> dashboard;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
 
     void addUser(const QString &user, const QString &password, const QString &level)
     {
@@ -86,7 +87,7 @@ private slots:
         photo.save(photos.filePath(QStringLiteral("Kovács Éva.jpg")));
         QImage(22, 22, QImage::Format_RGB32).save(photos.filePath(QStringLiteral("user2.jpg")));
         dashboard = std::make_unique<PeerProcess>(QStringLiteral("http_server.py"), QStringList{photos.path()});
-        folder = std::make_unique<TestDatabase::ProgramFolder>(params, dashboardConfig(QString()));
+        folder = std::make_unique<ProgramFolder>(params, dashboardConfig(QString()));
     }
 
     void init()
@@ -249,7 +250,7 @@ private slots:
 
     void olderWorkstationsKeepClearText()
     {
-        TestDatabase::ProgramFolder legacy(params, QStringLiteral("[login]\nlegacy_passwords=1\n"));
+        ProgramFolder legacy(params, QStringLiteral("[login]\nlegacy_passwords=1\n"));
         start();
         login(QStringLiteral("user1"), QStringLiteral("titok1"));
         QVERIFY(Form1->loggedIn());
@@ -277,7 +278,7 @@ private slots:
         addUser(QStringLiteral("Kovács Éva"), QStringLiteral("x"), QStringLiteral("0"));
         start();
         {
-            TestDatabase::ProgramFolder late(params, dashboardConfig(QStringLiteral("delay/1/")));
+            ProgramFolder late(params, dashboardConfig(QStringLiteral("delay/1/")));
             pick(QStringLiteral("Kovács Éva"));
         }
         const QString asked = QStringLiteral("/Kov%C3%A1cs%20%C3%89va.jpg");
@@ -297,7 +298,7 @@ private slots:
     {
         QFETCH(QString, server);
         addUser(QStringLiteral("Kovács Éva"), QStringLiteral("x"), QStringLiteral("0"));
-        TestDatabase::ProgramFolder stalled(params, dashboardConfig(server));
+        ProgramFolder stalled(params, dashboardConfig(server));
         start();
         StallMeter meter;
         pick(QStringLiteral("Kovács Éva"));
@@ -315,8 +316,8 @@ private slots:
 
     void photoServerDownStillPicksTheName()
     {
-        TestDatabase::ProgramFolder down(
-            params, QStringLiteral("[dashboard]\nurl=http://127.0.0.1:%1/Dashboard/\n").arg(unusedPort()));
+        ProgramFolder down(params,
+                           QStringLiteral("[dashboard]\nurl=http://127.0.0.1:%1/Dashboard/\n").arg(unusedPort()));
         start();
         MessageBoxes boxes;
         login(QStringLiteral("user0"), QStringLiteral("titok0"));
@@ -331,7 +332,7 @@ private slots:
                             dir.filePath(QStringLiteral(VP_PROGRAM_NAME))));
         QFile config(dir.filePath(QStringLiteral("config.ini")));
         QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(TestDatabase::ProgramFolder::configText(params).toUtf8());
+        config.write(ProgramFolder::configText(params).toUtf8());
         config.close();
         const auto run = [&](const QStringList &args, const QByteArray &input) {
             QProcess p;

@@ -11,6 +11,7 @@
 #include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/stall_meter.h"
 #include "support/stalling_servers.h"
@@ -75,7 +76,7 @@ class TestUpdateCheck : public QObject
     QTemporaryDir served;
     QTemporaryDir markers;
     std::unique_ptr<PeerProcess> server;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
     std::optional<UpdateSignature::SecretKey> plantKey;
     std::optional<UpdateSignature::SecretKey> otherKey;
 
@@ -108,7 +109,7 @@ class TestUpdateCheck : public QObject
                        const QString &appver = QStringLiteral("verzio.ini"))
     {
         folder.reset();
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
+        folder = std::make_unique<ProgramFolder>(
             programDb, QStringLiteral("[update]\nhost=%1\nappver=%3\nappsetup=vpsetup\npublic_key=%2\n"
                                       "[OS]\nplatform=linux\n")
                            .arg(host, publicKey, appver));

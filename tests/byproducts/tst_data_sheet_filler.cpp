@@ -10,6 +10,7 @@
 #include "support/message_boxes.h"
 #include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -40,7 +41,7 @@ class TestDataSheetFiller : public QObject
     Q_OBJECT
 
     QTemporaryDir workDir;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
 
     QLineEdit *edit(const char *name) const { return FormControls::find<QLineEdit>(Form3, name); }
     QComboBox *combo(const char *name) const { return FormControls::find<QComboBox>(Form3, name); }
@@ -73,7 +74,7 @@ private slots:
     void initTestCase()
     {
         TextValues::useProgramLocale();
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
+        folder = std::make_unique<ProgramFolder>(
             ConnectionParams{},
             QStringLiteral("\n[plant]\ncommunity_vat=HU11223344\n[datasheet]\ngreeting_name=Zuzana\n"
                            "sender_short_name=Kati\n"));

@@ -11,6 +11,7 @@
 #include "support/mail_server.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
+#include "support/program_folder.h"
 #include "support/test_database.h"
 
 #include <QComboBox>
@@ -37,7 +38,7 @@ class TestDataSheetMail : public QObject
     QTemporaryDir certificates;
     QTemporaryDir workDir;
     std::unique_ptr<MailServer> server;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
 
     // config.ini with the data-sheet account on a port (the [mail] account is another one, never used
     // here), and the four forms as start-up makes them.
@@ -48,7 +49,7 @@ class TestDataSheetMail : public QObject
         delete Form7;
         delete Form12;
         folder.reset();
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
+        folder = std::make_unique<ProgramFolder>(
             ConnectionParams{},
             QStringLiteral("\n[mail]\nsmtp_host=127.0.0.2\nsmtp_user=notices@veltamar.example\nsmtp_password=x\n"
                            "ca_file=%1\n[datasheet]\ngreeting_name=Zuzana\nsender_short_name=Kati\n"

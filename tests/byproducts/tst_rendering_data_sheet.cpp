@@ -11,6 +11,7 @@
 #include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -38,7 +39,7 @@ class TestRenderingDataSheet : public QObject
     Q_OBJECT
 
     QTemporaryDir workDir;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
     std::optional<FormUnderTest<TForm5>> f;
     std::unique_ptr<QPrinter> printer;
     QString pdf;
@@ -72,7 +73,7 @@ private slots:
     {
         TextValues::useProgramLocale();
         const ConnectionParams params = TestDatabase::create(QStringLiteral("rendering_data_sheet"));
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
+        folder = std::make_unique<ProgramFolder>(
             params,
             QStringLiteral("[plant]\nholding_code=4410273\npostal_address=6500 Baja, Szegedi út 120.\ntown=Baja\n"
                            "[rendering]\ncarrier=Pannon Zrt. Kecskemét\ncarrier_registration=SZ-1\n"

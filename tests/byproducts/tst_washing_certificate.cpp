@@ -11,6 +11,7 @@
 #include "support/message_boxes.h"
 #include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -29,7 +30,7 @@ class TestWashingCertificate : public QObject
     Q_OBJECT
 
     QTemporaryDir workDir;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<QPrinter> printer;
     QString pdf;
     int printed = 0;
@@ -46,8 +47,7 @@ private slots:
     void initTestCase()
     {
         TextValues::useProgramLocale();
-        folder =
-            std::make_unique<TestDatabase::ProgramFolder>(ConnectionParams{}, QStringLiteral("\n[plant]\ntown=Baja\n"));
+        folder = std::make_unique<ProgramFolder>(ConnectionParams{}, QStringLiteral("\n[plant]\ntown=Baja\n"));
         Form13 = new TForm13;
         Form9 = new TForm9;
     }

@@ -16,8 +16,8 @@
 #include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
-#include "support/template_folder.h"
 #include "support/test_database.h"
 
 #include <QComboBox>
@@ -96,7 +96,7 @@ class TestGutClosing : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemplateFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
     QTemporaryDir workDir;
     std::unique_ptr<QPrinter> printer;
     std::optional<FormUnderTest<TForm44>> f;
@@ -128,10 +128,10 @@ private slots:
     {
         TextValues::useProgramLocale();
         TestDatabase::create(QStringLiteral("gut_closing"));
-        folder = std::make_unique<TemplateFolder>();
+        folder = std::make_unique<ProgramFolder>();
         QFile list(QStringLiteral(VP_SOURCE_DIR "/templates/beleslista.lrf"));
         QVERIFY(list.open(QIODevice::ReadOnly));
-        folder->add(QStringLiteral("beleslista.lrf"), list.readAll());
+        folder->addTemplate(QStringLiteral("beleslista.lrf"), list.readAll());
         Form45 = new TForm45;
     }
 

@@ -13,8 +13,8 @@
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
-#include "support/template_folder.h"
 #include "support/test_database.h"
 
 #include <QComboBox>
@@ -30,7 +30,7 @@ class TestGutLists : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemplateFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
     std::optional<FormUnderTest<TForm55>> f;
 
     QStringList visiblePrintButtons() const
@@ -79,12 +79,12 @@ private slots:
     {
         TextValues::useProgramLocale();
         TestDatabase::create(QStringLiteral("gut_lists"));
-        folder = std::make_unique<TemplateFolder>();
+        folder = std::make_unique<ProgramFolder>();
         for (const char *name : {"belvevo.lrf", "belvevodatumkozott.lrf", "belvevodatumkozottvevovel.lrf",
                                  "batchlist.lrf", "declaration.lrf"}) {
             QFile file(QStringLiteral(VP_SOURCE_DIR "/templates/") + QString::fromLatin1(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            folder->add(QString::fromLatin1(name), file.readAll());
+            folder->addTemplate(QString::fromLatin1(name), file.readAll());
         }
         TestDatabase::exec(QStringLiteral("INSERT INTO bvevo (vneve) VALUES ('Bél-Trade Kft.'), ('Casings GmbH')"));
         // Three batches to Casings GmbH in March (10, 20, 30), one the day after the interval, one to another

@@ -9,6 +9,7 @@
 #include "messaging/messenger_form.h"
 #include "support/form_controls.h"
 #include "support/message_boxes.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -37,7 +38,7 @@ class TestNewMessageNotice : public QObject
     // ticks itself, so a tick never comes from waiting.
     std::unique_ptr<TForm1> start(const QString &chatName)
     {
-        TestDatabase::ProgramFolder folder(
+        ProgramFolder folder(
             params, QStringLiteral("[dashboard]\nurl=http://127.0.0.1:9/\n[CHAT]\nusername=%1\n").arg(chatName));
         auto panel = std::make_unique<TForm1>();
         panel->show();

@@ -7,7 +7,7 @@
 #include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
-#include "support/template_folder.h"
+#include "support/program_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,10 +77,10 @@ class TestReportPreview : public QObject
 {
     Q_OBJECT
 
-    TemplateFolder folder;
+    ProgramFolder folder;
 
 private slots:
-    void initTestCase() { folder.add(QStringLiteral("havi.lrf"), ListTemplate); }
+    void initTestCase() { folder.addTemplate(QStringLiteral("havi.lrf"), ListTemplate); }
 
     // The form's call shows the window maximised and returns only when the user closes it; meanwhile the
     // user pages through the report.

@@ -8,7 +8,7 @@
 #include "printing/reports.h"
 #include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
-#include "support/template_folder.h"
+#include "support/program_folder.h"
 #include "support/test_database.h"
 
 #include <QDir>
@@ -102,15 +102,15 @@ class TestReportRender : public QObject
 {
     Q_OBJECT
 
-    TemplateFolder folder;
+    ProgramFolder folder;
     QString pdf;
 
 private slots:
     void initTestCase()
     {
-        folder.add(QStringLiteral("savok.lrf"), BandsTemplate);
-        folder.add(QStringLiteral("lista.lrf"), ListTemplate);
-        folder.add(QStringLiteral("nyujtott.lrf"), StretchTemplate);
+        folder.addTemplate(QStringLiteral("savok.lrf"), BandsTemplate);
+        folder.addTemplate(QStringLiteral("lista.lrf"), ListTemplate);
+        folder.addTemplate(QStringLiteral("nyujtott.lrf"), StretchTemplate);
         pdf = folder.filePath(QStringLiteral("out.pdf"));
     }
 

@@ -1,6 +1,5 @@
 // The daily slaughter listing against the real database: choosing, the over-listing check, serial ranges,
 // the running total that outlives the form, "Törlés", and the two-minute refresh.
-#include "core/app_paths.h"
 #include "core/database.h"
 #include "core/sql.h"
 #include "core/text_values.h"
@@ -14,6 +13,7 @@
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -62,11 +62,13 @@ class TestDailyListing : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<ProgramFolder> programFolder; // the templates the build puts beside the program
+
 private slots:
     void initTestCase()
     {
         TestDatabase::create(QStringLiteral("daily_listing"));
-        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+        programFolder = std::make_unique<ProgramFolder>(ProgramFolder::Templates::Built);
     }
     void init() { TestDatabase::reset(); }
 

@@ -12,6 +12,7 @@
 #include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -50,7 +51,7 @@ class TestDeliveryTagPicking : public QObject
 
     ConnectionParams params;
     QTemporaryDir workDir;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
     std::optional<FormUnderTest<TForm10>> f;
 
     LabeledEdit *edit(const char *name) const { return f->control<LabeledEdit>(name); }
@@ -85,8 +86,7 @@ private slots:
     {
         TextValues::useProgramLocale();
         params = TestDatabase::create(QStringLiteral("delivery_tag_picking"));
-        folder =
-            std::make_unique<TestDatabase::ProgramFolder>(params, QStringLiteral("[plant]\nholding_code=4401234\n"));
+        folder = std::make_unique<ProgramFolder>(params, QStringLiteral("[plant]\nholding_code=4401234\n"));
         QDir::setCurrent(workDir.path());
     }
 

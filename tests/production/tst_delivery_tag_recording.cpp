@@ -16,6 +16,7 @@
 #include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -65,7 +66,7 @@ class TestDeliveryTagRecording : public QObject
 
     ConnectionParams params;
     QTemporaryDir workDir;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
     std::optional<FormUnderTest<TForm10>> f;
     std::unique_ptr<QPrinter> printer;
     QString pdf;
@@ -107,7 +108,7 @@ private slots:
     {
         TextValues::useProgramLocale();
         params = TestDatabase::create(QStringLiteral("delivery_tag_recording"));
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
+        folder = std::make_unique<ProgramFolder>(
             params, QStringLiteral("[plant]\nholding_code=4410273\npostal_address=6500 Baja, Szegedi út 120.\n"
                                    "traces_recipient=traces@hatosag.example\n[mail]\nsender=iroda@veltamar.example\n"));
         QDir::setCurrent(workDir.path());

@@ -12,6 +12,7 @@
 #include "support/form_controls.h"
 #include "support/form_test.h"
 #include "support/message_boxes.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -90,7 +91,7 @@ class TestSupplierRegisterForm : public QObject
 
     ConnectionParams params;
     QTemporaryDir files;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
     std::optional<FormUnderTest<TForm20>> f;
 
     void press(const char *button) { f->control<QPushButton>(button)->click(); }
@@ -173,7 +174,7 @@ private slots:
     void initTestCase()
     {
         params = TestDatabase::create(QStringLiteral("supplier_register_form"));
-        folder = std::make_unique<TestDatabase::ProgramFolder>(params);
+        folder = std::make_unique<ProgramFolder>(params);
     }
 
     void init() { TestDatabase::reset(); }

@@ -1,6 +1,5 @@
 // The traceability report forms against the real database: the deliveries of a period, and their batches
 // joined on the identifier alone.
-#include "core/app_paths.h"
 #include "printing/report_document.h"
 #include "printing/report_preview.h"
 #include "production/intake_traceability_form.h"
@@ -9,6 +8,7 @@
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -55,11 +55,13 @@ class TestTraceability : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<ProgramFolder> programFolder; // the templates the build puts beside the program
+
 private slots:
     void initTestCase()
     {
         TestDatabase::create(QStringLiteral("traceability"));
-        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+        programFolder = std::make_unique<ProgramFolder>(ProgramFolder::Templates::Built);
     }
     void init() { TestDatabase::reset(); }
 
