@@ -4,8 +4,10 @@
 #include "app/popup_notifier.h"
 #include "app/ribbon.h"
 #include "core/text_values.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/stall_meter.h"
 #include "support/stalling_servers.h"
@@ -30,9 +32,9 @@ class TestControlPanel : public QObject
     std::unique_ptr<PeerProcess> dashboard;
 
     // The program's folder with the dashboard server at url, while it lives.
-    TestDatabase::ProgramFolder dashboardAt(const QString &url) const
+    ProgramFolder dashboardAt(const QString &url) const
     {
-        return TestDatabase::ProgramFolder(params, QStringLiteral("[dashboard]\nurl=%1\n").arg(url));
+        return ProgramFolder(params, QStringLiteral("[dashboard]\nurl=%1\n").arg(url));
     }
 
     std::unique_ptr<TForm1> panel(const QString &dashboardUrl)
@@ -41,10 +43,7 @@ class TestControlPanel : public QObject
         return std::make_unique<TForm1>();
     }
 
-    static BackgroundPicture *background(TForm1 *form)
-    {
-        return form->findChild<BackgroundPicture *>(QStringLiteral("Image1"));
-    }
+    static BackgroundPicture *background(TForm1 *form) { return FormControls::find<BackgroundPicture>(form, "Image1"); }
 
     // Asks for a picture with the dashboard at url; returns the number of the picture asked.
     int askPicture(TForm1 *form, const QString &url)
@@ -100,8 +99,8 @@ private slots:
         form->show();
         QVERIFY(!form->isEnabled());
         QVERIFY(!form->ribbon()->isVisible());
-        QVERIFY(!form->findChild<QWidget *>(QStringLiteral("Panel2"))->isVisible());
-        QVERIFY(!form->findChild<QWidget *>(QStringLiteral("Panel3"))->isVisible());
+        QVERIFY(!FormControls::find<QWidget>(form.get(), "Panel2")->isVisible());
+        QVERIFY(!FormControls::find<QWidget>(form.get(), "Panel3")->isVisible());
         QVERIFY(!form->mayOpen(QStringLiteral("SpkLargeButton13")));
         QCOMPARE(form->windowTitle(), QStringLiteral("Veltamar Kft. - Vezérlőpult"));
         QStringList status;
@@ -109,7 +108,7 @@ private slots:
             status << form->statusPanel(i)->text();
         QCOMPARE(status, (QStringList{"Veltamar Kft. Vezérlőpult", "Verzió: ", "10.5", "build 20250106",
                                       "Felhasználó:", "..."}));
-        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("10.5"));
+        QCOMPARE(FormControls::find<QLabel>(form.get(), "Label2")->text(), QStringLiteral("10.5"));
     }
 
     void neverShownControlsStayHiddenAndDisabled()
@@ -118,7 +117,7 @@ private slots:
         form->show();
         form->logIn(QStringLiteral("0"), QStringLiteral("admin"));
         for (const char *name : {"BitBtn1", "Button1", "Panel4", "Panel5", "GroupBox1", "BitBtn2"}) {
-            auto *w = form->findChild<QWidget *>(QString::fromLatin1(name));
+            auto *w = FormControls::find<QWidget>(form.get(), QString::fromLatin1(name));
             QVERIFY2(w && !w->isVisible() && !w->isEnabled(), name);
         }
     }
@@ -130,9 +129,9 @@ private slots:
         form->resize(1280, 800);
         form->show();
         form->logIn(QStringLiteral("0"), QStringLiteral("admin"));
-        auto *calendar = form->findChild<QCalendarWidget *>(QStringLiteral("Calendar1"));
+        auto *calendar = FormControls::find<QCalendarWidget>(form.get(), "Calendar1");
         calendar->setCurrentPage(2026, 8);
-        auto *days = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        auto *days = FormControls::find<QTableView>(calendar, "qt_calendar_calendarview");
         QTRY_VERIFY(days->isVisible());
         const QAbstractItemModel *model = days->model();
         QCOMPARE(model->rowCount(), 7);
@@ -146,25 +145,24 @@ private slots:
             const QString text = name.data().toString();
             QVERIFY2(QFontMetrics(font).horizontalAdvance(text) < days->columnWidth(column), qPrintable(text));
         }
-        Screenshot::save(form->findChild<QWidget *>(QStringLiteral("Panel3")),
-                         QStringLiteral("control_panel_calendar"));
+        Screenshot::save(FormControls::find<QWidget>(form.get(), "Panel3"), QStringLiteral("control_panel_calendar"));
     }
 
     void backgroundComesFromTheDashboardOrStaysQuiet()
     {
         MessageBoxes boxes;
         auto form = panel(dashboard->baseUrl());
-        QTRY_VERIFY(form->findChild<BackgroundPicture *>(QStringLiteral("Image1"))->hasPicture());
+        QTRY_VERIFY(FormControls::find<BackgroundPicture>(form.get(), "Image1")->hasPicture());
 
         auto quiet = panel(QStringLiteral("http://127.0.0.1:%1/Dashboard/").arg(unusedPort()));
-        quiet->findChild<QAction *>(QStringLiteral("MenuItem6"))->trigger();
+        FormControls::find<QAction>(quiet.get(), "MenuItem6")->trigger();
         QTRY_VERIFY(!background(quiet.get())->isLoading());
-        QVERIFY(!quiet->findChild<BackgroundPicture *>(QStringLiteral("Image1"))->hasPicture());
+        QVERIFY(!FormControls::find<BackgroundPicture>(quiet.get(), "Image1")->hasPicture());
 
         // a page that is not a picture
         auto notPicture = panel(dashboard->baseUrl() + QStringLiteral("status/404/"));
         QTRY_VERIFY(!background(notPicture.get())->isLoading());
-        QVERIFY(!notPicture->findChild<BackgroundPicture *>(QStringLiteral("Image1"))->hasPicture());
+        QVERIFY(!FormControls::find<BackgroundPicture>(notPicture.get(), "Image1")->hasPicture());
         QCOMPARE(boxes.texts(), QStringList());
     }
 
@@ -216,7 +214,7 @@ private slots:
         auto form = panel(dashboard->baseUrl());
         form->show();
         form->showMinimized();
-        form->findChild<QAction *>(QStringLiteral("MenuItem1"))->trigger();
+        FormControls::find<QAction>(form.get(), "MenuItem1")->trigger();
         QTRY_VERIFY(form->isMaximized());
         QVERIFY(form->isVisible());
     }
@@ -224,7 +222,7 @@ private slots:
     void trayCertificateNeedsALoginAndTheRight()
     {
         auto form = panel(dashboard->baseUrl());
-        QAction *item = form->findChild<QAction *>(QStringLiteral("MenuItem4"));
+        QAction *item = FormControls::find<QAction>(form.get(), "MenuItem4");
         QCOMPARE(item->text(), QStringLiteral("Mosási igazolás"));
         form->hide();
         item->trigger();

@@ -3,7 +3,6 @@
 // the printed daily list; the intake's arrival day in digits; the messenger's stored time; Hungarian month
 // and day names in the calendars. Lists show the day as the database holds it, the same on every desk.
 #include "app/startup.h"
-#include "core/app_paths.h"
 #include "core/text_values.h"
 #include "forms/data_grid.h"
 #include "forms/form_widgets.h"
@@ -20,6 +19,7 @@
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
+#include "support/program_folder.h"
 #include "support/test_database.h"
 
 #include <QApplication>
@@ -93,7 +93,7 @@ private slots:
 
     void faultEntry()
     {
-        const TestDatabase::ProgramFolder folder(params);
+        const ProgramFolder folder(params);
         MaintenanceForms::createForm50();
         Form50->setStation(QStringLiteral("3B"), QStringLiteral("Húsvizsgálat kézmosó"));
         Form50->showModeless();
@@ -108,7 +108,7 @@ private slots:
 
     void printedDailyList()
     {
-        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+        const ProgramFolder folder(ProgramFolder::Templates::Built);
         FormUnderTest<TForm24> f;
         f.control<QDateEdit>("DateTimePicker1")->setDate(kDay);
         QCOMPARE(f.control<QDateEdit>("DateTimePicker1")->text(), kShortDay);
@@ -123,7 +123,7 @@ private slots:
     // desk write it.
     void messengerStoredTime()
     {
-        const TestDatabase::ProgramFolder folder(params, QStringLiteral("[CHAT]\nusername=iroda\n"));
+        const ProgramFolder folder(params, QStringLiteral("[CHAT]\nusername=iroda\n"));
         TestDatabase::exec(
             QStringLiteral("INSERT INTO chatuser (user, active) VALUES ('iroda', 'Y'), ('raktar', 'Y')"));
         FormUnderTest<TForm34> f(FormUnderTest<TForm34>::Shown::Active);

@@ -4,8 +4,10 @@
 #include "app/ribbon.h"
 #include "core/passwords.h"
 #include "core/sql.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/stall_meter.h"
 #include "support/stalling_servers.h"
@@ -27,7 +29,7 @@ class TestLogin : public QObject
     ConnectionParams params;
     QTemporaryDir photos;
     std::unique_ptr<PeerProcess> dashboard;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
 
     void addUser(const QString &user, const QString &password, const QString &level)
     {
@@ -51,13 +53,13 @@ class TestLogin : public QObject
 
     static void pick(const QString &user)
     {
-        auto *list = Form21->findChild<QComboBox *>(QStringLiteral("DBLookupComboBox1"));
+        auto *list = FormControls::find<QComboBox>(Form21, "DBLookupComboBox1");
         list->setCurrentIndex(list->findText(user));
     }
 
-    static QLineEdit *passwordBox() { return Form21->findChild<QLineEdit *>(QStringLiteral("Edit2")); }
+    static QLineEdit *passwordBox() { return FormControls::find<QLineEdit>(Form21, "Edit2"); }
 
-    static QLabel *photo() { return Form21->findChild<QLabel *>(QStringLiteral("Image2")); }
+    static QLabel *photo() { return FormControls::find<QLabel>(Form21, "Image2"); }
 
     QString dashboardConfig(const QString &path)
     {
@@ -68,7 +70,7 @@ class TestLogin : public QObject
     {
         pick(user);
         passwordBox()->setText(password);
-        Form21->findChild<QPushButton *>(QStringLiteral("BitBtn7"))->click();
+        FormControls::find<QPushButton>(Form21, "BitBtn7")->click();
     }
 
     static QString stored(const QString &user)
@@ -85,7 +87,7 @@ private slots:
         photo.save(photos.filePath(QStringLiteral("Kovács Éva.jpg")));
         QImage(22, 22, QImage::Format_RGB32).save(photos.filePath(QStringLiteral("user2.jpg")));
         dashboard = std::make_unique<PeerProcess>(QStringLiteral("http_server.py"), QStringList{photos.path()});
-        folder = std::make_unique<TestDatabase::ProgramFolder>(params, dashboardConfig(QString()));
+        folder = std::make_unique<ProgramFolder>(params, dashboardConfig(QString()));
     }
 
     void init()
@@ -142,8 +144,8 @@ private slots:
         QCOMPARE(hidden, hiddenPanes);
         QVERIFY(Form1->isEnabled());
         QVERIFY(ribbon->isVisible());
-        QVERIFY(Form1->findChild<QWidget *>(QStringLiteral("Panel2"))->isVisible());
-        QVERIFY(Form1->findChild<QWidget *>(QStringLiteral("Panel3"))->isVisible());
+        QVERIFY(FormControls::find<QWidget>(Form1, "Panel2")->isVisible());
+        QVERIFY(FormControls::find<QWidget>(Form1, "Panel3")->isVisible());
         QVERIFY(Form21->isHidden());
         QCOMPARE(Form1->statusPanel(5)->text(), user);
         Form1->resize(1280, 800);
@@ -202,7 +204,7 @@ private slots:
     {
         start();
         MessageBoxes boxes;
-        Form21->findChild<QPushButton *>(QStringLiteral("BitBtn7"))->click();
+        FormControls::find<QPushButton>(Form21, "BitBtn7")->click();
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(!Form1->isEnabled());
     }
@@ -248,7 +250,7 @@ private slots:
 
     void olderWorkstationsKeepClearText()
     {
-        TestDatabase::ProgramFolder legacy(params, QStringLiteral("[login]\nlegacy_passwords=1\n"));
+        ProgramFolder legacy(params, QStringLiteral("[login]\nlegacy_passwords=1\n"));
         start();
         login(QStringLiteral("user1"), QStringLiteral("titok1"));
         QVERIFY(Form1->loggedIn());
@@ -259,7 +261,7 @@ private slots:
     {
         addUser(QStringLiteral("Kovács Éva"), QStringLiteral("x"), QStringLiteral("0"));
         start();
-        auto *image = Form21->findChild<QLabel *>(QStringLiteral("Image2"));
+        auto *image = FormControls::find<QLabel>(Form21, "Image2");
         pick(QStringLiteral("Kovács Éva"));
         QTRY_COMPARE(image->pixmap().size(), QSize(33, 44));
         Screenshot::save(Form21, QStringLiteral("login"));
@@ -276,7 +278,7 @@ private slots:
         addUser(QStringLiteral("Kovács Éva"), QStringLiteral("x"), QStringLiteral("0"));
         start();
         {
-            TestDatabase::ProgramFolder late(params, dashboardConfig(QStringLiteral("delay/1/")));
+            ProgramFolder late(params, dashboardConfig(QStringLiteral("delay/1/")));
             pick(QStringLiteral("Kovács Éva"));
         }
         const QString asked = QStringLiteral("/Kov%C3%A1cs%20%C3%89va.jpg");
@@ -296,7 +298,7 @@ private slots:
     {
         QFETCH(QString, server);
         addUser(QStringLiteral("Kovács Éva"), QStringLiteral("x"), QStringLiteral("0"));
-        TestDatabase::ProgramFolder stalled(params, dashboardConfig(server));
+        ProgramFolder stalled(params, dashboardConfig(server));
         start();
         StallMeter meter;
         pick(QStringLiteral("Kovács Éva"));
@@ -314,8 +316,8 @@ private slots:
 
     void photoServerDownStillPicksTheName()
     {
-        TestDatabase::ProgramFolder down(
-            params, QStringLiteral("[dashboard]\nurl=http://127.0.0.1:%1/Dashboard/\n").arg(unusedPort()));
+        ProgramFolder down(params,
+                           QStringLiteral("[dashboard]\nurl=http://127.0.0.1:%1/Dashboard/\n").arg(unusedPort()));
         start();
         MessageBoxes boxes;
         login(QStringLiteral("user0"), QStringLiteral("titok0"));
@@ -330,7 +332,7 @@ private slots:
                             dir.filePath(QStringLiteral(VP_PROGRAM_NAME))));
         QFile config(dir.filePath(QStringLiteral("config.ini")));
         QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(TestDatabase::ProgramFolder::configText(params).toUtf8());
+        config.write(ProgramFolder::configText(params).toUtf8());
         config.close();
         const auto run = [&](const QStringList &args, const QByteArray &input) {
             QProcess p;

@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/schema_migrator.h"
 #include "support/peer_process.h"
+#include "support/program_folder.h"
 #include "support/stalling_servers.h"
 #include "support/test_database.h"
 
@@ -94,7 +95,7 @@ private slots:
 
     void reachesTheLogin()
     {
-        const StartResult r = start(TestDatabase::ProgramFolder::configText(params));
+        const StartResult r = start(ProgramFolder::configText(params));
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.messages, QStringList());
         QVERIFY2(r.windows.contains(QStringLiteral("Form21 | Bejelentkezés | enabled")),
@@ -111,9 +112,8 @@ private slots:
         ConnectionParams down = params;
         down.port = QString::number(unusedPort());
         QTest::newRow("no config.ini") << QString() << "sql_port";
-        QTest::newRow("wrong port text") << TestDatabase::ProgramFolder::configText(badPort) << "sql_port";
-        QTest::newRow("database down") << TestDatabase::ProgramFolder::configText(down)
-                                       << "Nem sikerült kapcsolódni az adatbázishoz";
+        QTest::newRow("wrong port text") << ProgramFolder::configText(badPort) << "sql_port";
+        QTest::newRow("database down") << ProgramFolder::configText(down) << "Nem sikerült kapcsolódni az adatbázishoz";
     }
 
     void explainsAStartWithoutDatabase()
@@ -157,8 +157,7 @@ private slots:
                 : params;
         if (!empty)
             TestDatabase::exec(QStringLiteral("DELETE FROM schema_version WHERE version = ") + lastVersion);
-        const StartResult r =
-            start(TestDatabase::ProgramFolder::configText(database), QString::fromLatin1(QTest::currentDataTag()));
+        const StartResult r = start(ProgramFolder::configText(database), QString::fromLatin1(QTest::currentDataTag()));
         if (!empty)
             TestDatabase::exec(QStringLiteral("INSERT INTO schema_version (version, name) VALUES (%1, '%2')")
                                    .arg(lastVersion, lastStep().name));
@@ -174,7 +173,7 @@ private slots:
     {
         TestDatabase::exec(QStringLiteral("ALTER TABLE karbantartas CONVERT TO CHARACTER SET utf8mb4 COLLATE "
                                           "utf8mb4_unicode_nopad_ci"));
-        const StartResult r = start(TestDatabase::ProgramFolder::configText(params), QStringLiteral("collation"));
+        const StartResult r = start(ProgramFolder::configText(params), QStringLiteral("collation"));
         TestDatabase::exec(QStringLiteral("ALTER TABLE karbantartas CONVERT TO CHARACTER SET utf8mb4 COLLATE "
                                           "utf8mb4_hungarian_ci"));
         QCOMPARE(r.messages.size(), 1);
@@ -188,7 +187,7 @@ private slots:
     void warnsWhenTheDatabaseIsNewer()
     {
         TestDatabase::exec(QStringLiteral("INSERT INTO schema_version (version, name) VALUES (9999, 'jovobeli')"));
-        const StartResult r = start(TestDatabase::ProgramFolder::configText(params), QStringLiteral("newer"));
+        const StartResult r = start(ProgramFolder::configText(params), QStringLiteral("newer"));
         TestDatabase::exec(QStringLiteral("DELETE FROM schema_version WHERE version = 9999"));
         QCOMPARE(r.messages.size(), 1);
         QVERIFY2(r.messages.first().startsWith(QStringLiteral("A program régebbi, mint az adatbázis")),
@@ -204,7 +203,7 @@ private slots:
         QFETCH(QString, server);
         QTemporaryDir pictures;
         PeerProcess dashboard(QStringLiteral("http_server.py"), {pictures.path()});
-        const StartResult r = start(TestDatabase::ProgramFolder::configText(params) +
+        const StartResult r = start(ProgramFolder::configText(params) +
                                     QStringLiteral("[dashboard]\nurl=%1\n").arg(dashboard.baseUrl() + server));
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.messages, QStringList());

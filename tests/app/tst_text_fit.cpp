@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "forms/message_box.h"
 #include "support/message_boxes.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 #include "support/text_fit.h"
@@ -117,7 +118,7 @@ private slots:
     // The control panel as a logged-in user sees it on a plant's screen: ribbon and status bar.
     void controlPanel()
     {
-        const TestDatabase::ProgramFolder folder(params);
+        const ProgramFolder folder(params);
         MessageBoxes boxes;
         TForm1 panel;
         panel.resize(1280, 800);

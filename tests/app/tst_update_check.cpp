@@ -8,8 +8,10 @@
 #include "app/update_check.h"
 #include "app/update_form.h"
 #include "core/update_signature.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/stall_meter.h"
 #include "support/stalling_servers.h"
@@ -74,7 +76,7 @@ class TestUpdateCheck : public QObject
     QTemporaryDir served;
     QTemporaryDir markers;
     std::unique_ptr<PeerProcess> server;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
     std::optional<UpdateSignature::SecretKey> plantKey;
     std::optional<UpdateSignature::SecretKey> otherKey;
 
@@ -107,7 +109,7 @@ class TestUpdateCheck : public QObject
                        const QString &appver = QStringLiteral("verzio.ini"))
     {
         folder.reset();
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
+        folder = std::make_unique<ProgramFolder>(
             programDb, QStringLiteral("[update]\nhost=%1\nappver=%3\nappsetup=vpsetup\npublic_key=%2\n"
                                       "[OS]\nplatform=linux\n")
                            .arg(host, publicKey, appver));
@@ -138,14 +140,14 @@ class TestUpdateCheck : public QObject
 
     static void login()
     {
-        auto *list = Form21->findChild<QComboBox *>(QStringLiteral("DBLookupComboBox1"));
+        auto *list = FormControls::find<QComboBox>(Form21, "DBLookupComboBox1");
         list->setCurrentIndex(list->findText(QStringLiteral("Kovács Éva")));
-        Form21->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("titok"));
-        Form21->findChild<QPushButton *>(QStringLiteral("BitBtn7"))->click();
+        FormControls::find<QLineEdit>(Form21, "Edit2")->setText(QStringLiteral("titok"));
+        FormControls::find<QPushButton>(Form21, "BitBtn7")->click();
         QVERIFY(Form1->loggedIn());
     }
 
-    static QString text(const char *label) { return Form52->findChild<QLabel *>(QLatin1String(label))->text(); }
+    static QString text(const char *label) { return FormControls::find<QLabel>(Form52, QLatin1String(label))->text(); }
 
     static bool dialogShown() { return Form52 && Form52->isVisible(); }
 
@@ -241,7 +243,7 @@ private slots:
             offered ? QStringList{"verzio.ini", "vpsetup_linux.exe", "vpsetup_linux.exe.sig", "whatsnew.txt"}
                     : QStringList{"verzio.ini"};
         QCOMPARE(filesIn(updateDir()), fetched);
-        QCOMPARE(Form1->findChild<QLabel *>(QStringLiteral("Label5"))->text(), uver);
+        QCOMPARE(FormControls::find<QLabel>(Form1, "Label5")->text(), uver);
         QVERIFY(!dialogShown());
         login();
         QCOMPARE(dialogShown(), offered);
@@ -252,12 +254,11 @@ private slots:
         QCOMPARE(text("Label1") + text("Label3"), QStringLiteral("Telepített verzió: 10.5"));
         QCOMPARE(text("Label5"), QStringLiteral("build 20250106"));
         QCOMPARE(text("Label2") + text("Label4"), QStringLiteral("Új verzió: ") + uver);
-        QCOMPARE(Form52->findChild<QGroupBox *>(QStringLiteral("GroupBox1"))->title(), QStringLiteral("Újdonságok "));
-        const auto *memo = Form52->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        QCOMPARE(FormControls::find<QGroupBox>(Form52, "GroupBox1")->title(), QStringLiteral("Újdonságok "));
+        const auto *memo = FormControls::find<QPlainTextEdit>(Form52, "Memo1");
         QCOMPARE(memo->toPlainText(), kNews);
         QVERIFY(memo->isReadOnly());
-        QCOMPARE(Form52->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->text(),
-                 QStringLiteral("Telepítés indítása"));
+        QCOMPARE(FormControls::find<QPushButton>(Form52, "BitBtn1")->text(), QStringLiteral("Telepítés indítása"));
         QVERIFY(QTest::qWaitForWindowExposed(Form52.data()));
         Screenshot::save(Form52, QStringLiteral("update_form_") + name);
     }
@@ -320,7 +321,7 @@ private slots:
         QVERIFY(!dialogShown());
         QTRY_VERIFY_WITH_TIMEOUT(dialogShown(), kCheckEndsWithinMs);
         QCOMPARE(text("Label4"), QStringLiteral("11"));
-        QCOMPARE(Form52->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(), kNews);
+        QCOMPARE(FormControls::find<QPlainTextEdit>(Form52, "Memo1")->toPlainText(), kNews);
         QCOMPARE(filesIn(updateDir()),
                  (QStringList{"verzio.ini", "vpsetup_linux.exe", "vpsetup_linux.exe.sig", "whatsnew.txt"}));
     }
@@ -337,7 +338,7 @@ private slots:
         QTRY_COMPARE(boxes.texts().size(), 1);
         QVERIFY(!checkEnded());
         QCOMPARE(filesIn(updateDir()), QStringList());
-        QCOMPARE(Form1->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QString());
+        QCOMPARE(FormControls::find<QLabel>(Form1, "Label5")->text(), QString());
     }
 
     // The program never makes the Update folder: without it nothing is fetched, and nothing offered.
@@ -431,7 +432,7 @@ private slots:
             QCOMPARE(filesIn(updateDir()), (QStringList{"verzio.ini", "vpsetup_linux.exe.sig", "whatsnew.txt"}));
         login();
         QVERIFY(dialogShown());
-        Form52->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        FormControls::find<QPushButton>(Form52, "BitBtn1")->click();
         const QString installed = updateDir() + QLatin1Char('/') + kInstaller;
         if (message.isEmpty()) {
             QTRY_VERIFY(QFileInfo::exists(markers.filePath(marker)));

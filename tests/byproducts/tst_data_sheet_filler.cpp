@@ -8,7 +8,9 @@
 #include "core/text_values.h"
 #include "support/form_controls.h"
 #include "support/message_boxes.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -18,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,15 +41,10 @@ class TestDataSheetFiller : public QObject
     Q_OBJECT
 
     QTemporaryDir workDir;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
 
-    template <typename T = QWidget>
-    T *w(QObject *form, const char *name) const
-    {
-        return FormControls::find<T>(form, name);
-    }
-    QLineEdit *edit(const char *name) const { return w<QLineEdit>(Form3, name); }
-    QComboBox *combo(const char *name) const { return w<QComboBox>(Form3, name); }
+    QLineEdit *edit(const char *name) const { return FormControls::find<QLineEdit>(Form3, name); }
+    QComboBox *combo(const char *name) const { return FormControls::find<QComboBox>(Form3, name); }
     QString listFile(const QString &name) const { return QDir(folder->path()).filePath(name); }
     QStringList pdfFiles() const { return QDir(workDir.filePath(QStringLiteral("PDF"))).entryList(QDir::Files); }
     bool layoutShows(const QString &text) const { return !Form12->RLReport1().document().find(text).isEmpty(); }
@@ -65,7 +61,7 @@ class TestDataSheetFiller : public QObject
     void fillIn(const QString &address, const QString &cmr)
     {
         Form3->setBuyer(QStringLiteral("Brenkor s.r.o."), QStringLiteral("SK2020123456"), QStringLiteral("SZLOVÁKIA"));
-        w<QDateEdit>(Form3, "DateTimePicker1")->setDate(kDay);
+        FormControls::find<QDateEdit>(Form3, "DateTimePicker1")->setDate(kDay);
         edit("LabeledEdit1")->setText(QStringLiteral("VK-2024/118"));
         edit("LabeledEdit2")->setText(QStringLiteral("1500"));
         combo("ComboBox1")->setCurrentText(QStringLiteral("ABC-123"));
@@ -78,7 +74,7 @@ private slots:
     void initTestCase()
     {
         TextValues::useProgramLocale();
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
+        folder = std::make_unique<ProgramFolder>(
             ConnectionParams{},
             QStringLiteral("\n[plant]\ncommunity_vat=HU11223344\n[datasheet]\ngreeting_name=Zuzana\n"
                            "sender_short_name=Kati\n"));
@@ -112,7 +108,7 @@ private slots:
     {
         fillIn(QStringLiteral("Priemyselná 4, Nitra"), QStringLiteral("CMR7788"));
         MessageBoxes boxes;
-        w<QPushButton>(Form3, "BitBtn5")->click();
+        FormControls::find<QPushButton>(Form3, "BitBtn5")->click();
 
         const QString expected = workDir.filePath(QStringLiteral("PDF/Priemyselná 4, Nitra - ")) +
                                  TextValues::shortDate(kDay).replace(QLatin1Char('/'), QLatin1Char('_')) +
@@ -147,26 +143,24 @@ private slots:
         QCOMPARE(edit("LabeledEdit1")->text(), QStringLiteral("VK-2024/118"));
         QCOMPARE(combo("ComboBox1")->currentText(), QStringLiteral("ABC-123"));
         QCOMPARE(combo("ComboBox2")->currentText(), QStringLiteral("XYZ-987"));
-        QCOMPARE(w<QDateEdit>(Form3, "DateTimePicker1")->date(), kDay);
+        QCOMPARE(FormControls::find<QDateEdit>(Form3, "DateTimePicker1")->date(), kDay);
     }
 
     // "Nyomtat és PDF": the PDF and one printed page; a second declaration of the same address, day and CMR
     // number replaces the first file and is not attached twice.
     void printsAndSaves()
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
         const QString printed = workDir.filePath(QStringLiteral("printed.pdf"));
-        printer.setOutputFileName(printed);
-        printer.setCopyCount(3);
-        Form12->setPrinter(&printer);
+        const auto printer = PdfPrinter::to(printed);
+        printer->setCopyCount(3);
+        Form12->setPrinter(printer.get());
         QDir(workDir.filePath(QStringLiteral("PDF"))).removeRecursively();
         while (Form7->attachments().size())
-            w<QPushButton>(Form7, "BitBtn3")->click();
+            FormControls::find<QPushButton>(Form7, "BitBtn3")->click();
 
         for (int i = 0; i < 2; ++i) {
             fillIn(QStringLiteral("Priemyselná 4, Nitra"), QStringLiteral("CMR1"));
-            w<QPushButton>(Form3, "BitBtn3")->click();
+            FormControls::find<QPushButton>(Form3, "BitBtn3")->click();
         }
         Form12->setPrinter(nullptr);
         QCOMPARE(pdfFiles().size(), 1);
@@ -184,7 +178,7 @@ private slots:
         const QStringList before = QDir(workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         fillIn(QStringLiteral("Fő u. 12/B"), QStringLiteral("..\\..\\x"));
         MessageBoxes boxes;
-        w<QPushButton>(Form3, "BitBtn5")->click();
+        FormControls::find<QPushButton>(Form3, "BitBtn5")->click();
         QCOMPARE(pdfFiles(), QStringList{QStringLiteral("Fő u. 12_B - ") +
                                          TextValues::shortDate(kDay).replace(QLatin1Char('/'), QLatin1Char('_')) +
                                          QStringLiteral(" - ______X.pdf")});
@@ -205,7 +199,7 @@ private slots:
             QCOMPARE(combo(name)->currentIndex(), -1);
         for (const char *name : {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3"})
             QCOMPARE(edit(name)->text(), QString());
-        QCOMPARE(w<QDateEdit>(Form3, "DateTimePicker1")->date(), kDay);
+        QCOMPARE(FormControls::find<QDateEdit>(Form3, "DateTimePicker1")->date(), kDay);
     }
 
     // A missing list is named; the others still load.
@@ -230,29 +224,30 @@ private slots:
     {
         Form4->show();
         FormControls::returnFromAnotherWindow(Form4);
-        QCOMPARE(w<QPlainTextEdit>(Form4, "Memo1")->toPlainText(), QStringLiteral("ABC-123\nKLM-456"));
-        w<QLineEdit>(Form4, "LabeledEdit1")->setText(QStringLiteral(" NEW-001"));
-        w<QPushButton>(Form4, "BitBtn1")->click();
+        QCOMPARE(FormControls::find<QPlainTextEdit>(Form4, "Memo1")->toPlainText(), QStringLiteral("ABC-123\nKLM-456"));
+        FormControls::find<QLineEdit>(Form4, "LabeledEdit1")->setText(QStringLiteral(" NEW-001"));
+        FormControls::find<QPushButton>(Form4, "BitBtn1")->click();
         QCOMPARE(readFile(listFile(QStringLiteral("rendszam_a.txt"))), QByteArray("ABC-123\nKLM-456\n NEW-001\n"));
         QCOMPARE(readFile(listFile(QStringLiteral("rendszam_b.txt"))), QByteArray("XYZ-987\n"));
         QCOMPARE(combo("ComboBox1")->count(), 3);
-        QCOMPARE(w<QLineEdit>(Form4, "LabeledEdit1")->text(), QString());
+        QCOMPARE(FormControls::find<QLineEdit>(Form4, "LabeledEdit1")->text(), QString());
 
-        w<QLineEdit>(Form4, "LabeledEdit3")->setText(QStringLiteral("Hauptstraße 5, Passau"));
-        w<QPushButton>(Form4, "BitBtn2")->click();
+        FormControls::find<QLineEdit>(Form4, "LabeledEdit3")->setText(QStringLiteral("Hauptstraße 5, Passau"));
+        FormControls::find<QPushButton>(Form4, "BitBtn2")->click();
         QCOMPARE(readFile(listFile(QStringLiteral("cimek.txt"))),
                  QByteArray("Fő u. 12/B\nPriemyselná 4, Nitra\nHauptstraße 5, Passau\n"));
         QCOMPARE(combo("ComboBox3")->count(), 3);
 
         // Edited in the memo and saved with the icon button; the typed recipient on the mail form stays.
-        w<QComboBox>(Form7, "ComboBox1")->setCurrentText(QStringLiteral("typed@buyer.example"));
-        w<QPlainTextEdit>(Form4, "Memo4")->setPlainText(QStringLiteral("a@x.example\nb@y.example"));
-        w<QPushButton>(Form4, "BitBtn6")->click();
+        FormControls::find<QComboBox>(Form7, "ComboBox1")->setCurrentText(QStringLiteral("typed@buyer.example"));
+        FormControls::find<QPlainTextEdit>(Form4, "Memo4")->setPlainText(QStringLiteral("a@x.example\nb@y.example"));
+        FormControls::find<QPushButton>(Form4, "BitBtn6")->click();
         QCOMPARE(readFile(listFile(QStringLiteral("email.txt"))), QByteArray("a@x.example\nb@y.example\n"));
-        QCOMPARE(w<QComboBox>(Form7, "ComboBox1")->count(), 2);
-        QCOMPARE(w<QComboBox>(Form7, "ComboBox1")->currentText(), QStringLiteral("typed@buyer.example"));
+        QCOMPARE(FormControls::find<QComboBox>(Form7, "ComboBox1")->count(), 2);
+        QCOMPARE(FormControls::find<QComboBox>(Form7, "ComboBox1")->currentText(),
+                 QStringLiteral("typed@buyer.example"));
         for (const char *name : {"BitBtn4", "BitBtn5", "BitBtn6"})
-            QVERIFY(!w<QPushButton>(Form4, name)->accessibleName().isEmpty());
+            QVERIFY(!FormControls::find<QPushButton>(Form4, name)->accessibleName().isEmpty());
         Screenshot::save(Form4, QStringLiteral("tform4"));
         Form4->close();
     }
@@ -260,14 +255,14 @@ private slots:
     // "Email": subject and body with the filler's date, the captions, shown; the attachments untouched.
     void emailComposesTheMail()
     {
-        w<QDateEdit>(Form3, "DateTimePicker1")->setDate(kDay);
+        FormControls::find<QDateEdit>(Form3, "DateTimePicker1")->setDate(kDay);
         const QStringList attachments = Form7->attachments();
-        w<QPushButton>(Form3, "BitBtn4")->click();
+        FormControls::find<QPushButton>(Form3, "BitBtn4")->click();
         const QString date = TextValues::shortDate(kDay);
-        QCOMPARE(w<QLineEdit>(Form7, "LabeledEdit3")->text(),
+        QCOMPARE(FormControls::find<QLineEdit>(Form7, "LabeledEdit3")->text(),
                  QStringLiteral("Veltamar Kft. átvételi nyilatkozatok ") + date);
         QCOMPARE(
-            w<QPlainTextEdit>(Form7, "Memo1")->toPlainText().split(QLatin1Char('\n')),
+            FormControls::find<QPlainTextEdit>(Form7, "Memo1")->toPlainText().split(QLatin1Char('\n')),
             (QStringList{QStringLiteral("Kedves Zuzana!"), QStringLiteral(" "), QStringLiteral(" "),
                          QStringLiteral("Mellékelten küldöm a ") + date + QStringLiteral("-i átvételi nyilatkozatot!"),
                          QStringLiteral(" "), QStringLiteral("Üdvözlettel, "), QStringLiteral(" "),

@@ -11,6 +11,7 @@
 #include "support/mail_server.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
+#include "support/program_folder.h"
 #include "support/test_database.h"
 
 #include <QComboBox>
@@ -37,13 +38,7 @@ class TestDataSheetMail : public QObject
     QTemporaryDir certificates;
     QTemporaryDir workDir;
     std::unique_ptr<MailServer> server;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
-
-    template <typename T = QWidget>
-    T *w(QObject *form, const char *name) const
-    {
-        return FormControls::find<T>(form, name);
-    }
+    std::unique_ptr<ProgramFolder> folder;
 
     // config.ini with the data-sheet account on a port (the [mail] account is another one, never used
     // here), and the four forms as start-up makes them.
@@ -54,7 +49,7 @@ class TestDataSheetMail : public QObject
         delete Form7;
         delete Form12;
         folder.reset();
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
+        folder = std::make_unique<ProgramFolder>(
             ConnectionParams{},
             QStringLiteral("\n[mail]\nsmtp_host=127.0.0.2\nsmtp_user=notices@veltamar.example\nsmtp_password=x\n"
                            "ca_file=%1\n[datasheet]\ngreeting_name=Zuzana\nsender_short_name=Kati\n"
@@ -80,10 +75,10 @@ class TestDataSheetMail : public QObject
     {
         MessageBoxes boxes;
         for (int i = 1; i <= count; ++i) {
-            w<QDateEdit>(Form3, "DateTimePicker1")->setDate(kDay);
-            w<QComboBox>(Form3, "ComboBox3")->setCurrentIndex(0);
-            w<QLineEdit>(Form3, "LabeledEdit3")->setText(QStringLiteral("CMR%1").arg(i));
-            w<QPushButton>(Form3, "BitBtn5")->click();
+            FormControls::find<QDateEdit>(Form3, "DateTimePicker1")->setDate(kDay);
+            FormControls::find<QComboBox>(Form3, "ComboBox3")->setCurrentIndex(0);
+            FormControls::find<QLineEdit>(Form3, "LabeledEdit3")->setText(QStringLiteral("CMR%1").arg(i));
+            FormControls::find<QPushButton>(Form3, "BitBtn5")->click();
         }
         QCOMPARE(boxes.texts().size(), count);
     }
@@ -92,7 +87,7 @@ class TestDataSheetMail : public QObject
     {
         const int before = int(server->received().size());
         MessageBoxes boxes;
-        w<QPushButton>(Form7, "BitBtn4")->click();
+        FormControls::find<QPushButton>(Form7, "BitBtn4")->click();
         *shown = boxes.texts();
         return server->received().mid(before);
     }
@@ -119,15 +114,16 @@ private slots:
     void startsWithTheDataSheetAccount()
     {
         makeForms(server->port());
-        QCOMPARE(w<QLineEdit>(Form7, "LabeledEdit1")->text(), kAccount);
-        QCOMPARE(w<QLineEdit>(Form7, "LabeledEdit2")->text(), QStringLiteral("Veltamar Kft."));
-        QCOMPARE(w<QLineEdit>(Form7, "LabeledEdit4")->text(), QStringLiteral(" 127.0.0.1 "));
-        QCOMPARE(w<QLineEdit>(Form7, "LabeledEdit5")->text(), QString::number(server->port()));
-        QLineEdit *password = w<QLineEdit>(Form7, "LabeledEdit6");
+        QCOMPARE(FormControls::find<QLineEdit>(Form7, "LabeledEdit1")->text(), kAccount);
+        QCOMPARE(FormControls::find<QLineEdit>(Form7, "LabeledEdit2")->text(), QStringLiteral("Veltamar Kft."));
+        QCOMPARE(FormControls::find<QLineEdit>(Form7, "LabeledEdit4")->text(), QStringLiteral(" 127.0.0.1 "));
+        QCOMPARE(FormControls::find<QLineEdit>(Form7, "LabeledEdit5")->text(), QString::number(server->port()));
+        QLineEdit *password = FormControls::find<QLineEdit>(Form7, "LabeledEdit6");
         QVERIFY(password->isReadOnly());
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QVERIFY(!password->text().contains(kPassword));
-        QCOMPARE(w<QComboBox>(Form7, "ComboBox1")->currentText(), QStringLiteral("zuzana@brenkor.example"));
+        QCOMPARE(FormControls::find<QComboBox>(Form7, "ComboBox1")->currentText(),
+                 QStringLiteral("zuzana@brenkor.example"));
     }
 
     // Three declarations, "Email", "Elküld": one message, three PDFs in the order made, the subject and
@@ -136,7 +132,7 @@ private slots:
     {
         makeForms(server->port());
         makeDeclarations(3);
-        w<QPushButton>(Form3, "BitBtn4")->click();
+        FormControls::find<QPushButton>(Form3, "BitBtn4")->click();
         QStringList shown;
         for (int round = 0; round < 2; ++round) {
             const QList<QJsonObject> received = sendOnce(&shown);
@@ -165,7 +161,7 @@ private slots:
             }
         }
         QCOMPARE(Form7->attachments().size(), 3);
-        w<QPushButton>(Form7, "BitBtn3")->click();
+        FormControls::find<QPushButton>(Form7, "BitBtn3")->click();
         QCOMPARE(Form7->attachments(), QStringList());
     }
 
@@ -187,9 +183,9 @@ private slots:
         makeForms(server->port());
         const QString pasted = QStringLiteral("zuzana@brenkor.example\r\nRCPT TO:<x@evil.example>");
         if (field == QLatin1String("ComboBox1"))
-            w<QComboBox>(Form7, "ComboBox1")->setEditText(pasted);
+            FormControls::find<QComboBox>(Form7, "ComboBox1")->setEditText(pasted);
         else
-            w<QLineEdit>(Form7, "LabeledEdit1")->setText(pasted);
+            FormControls::find<QLineEdit>(Form7, "LabeledEdit1")->setText(pasted);
         QStringList shown;
         QCOMPARE(sendOnce(&shown), QList<QJsonObject>());
         QCOMPARE(shown.size(), 1);
@@ -202,10 +198,11 @@ private slots:
     {
         makeForms(server->port());
         Form7->showModeless();
-        w<QComboBox>(Form7, "ComboBox1")->setCurrentText(QStringLiteral("masik@vevo.example"));
+        FormControls::find<QComboBox>(Form7, "ComboBox1")->setCurrentText(QStringLiteral("masik@vevo.example"));
         FormControls::returnFromAnotherWindow(Form7);
-        QCOMPARE(w<QComboBox>(Form7, "ComboBox1")->currentText(), QStringLiteral("masik@vevo.example"));
-        QCOMPARE(w<QComboBox>(Form7, "ComboBox1")->count(), 2);
+        QCOMPARE(FormControls::find<QComboBox>(Form7, "ComboBox1")->currentText(),
+                 QStringLiteral("masik@vevo.example"));
+        QCOMPARE(FormControls::find<QComboBox>(Form7, "ComboBox1")->count(), 2);
         Form7->close();
     }
 
@@ -226,9 +223,9 @@ private slots:
                 std::make_unique<MailServer>(certificates.path(), kAccount, kPassword, QStringLiteral("untrusted"));
         makeForms(listening ? untrusted->port() : unusedPort());
         makeDeclarations(1);
-        w<QPushButton>(Form3, "BitBtn4")->click();
+        FormControls::find<QPushButton>(Form3, "BitBtn4")->click();
         MessageBoxes boxes;
-        w<QPushButton>(Form7, "BitBtn4")->click();
+        FormControls::find<QPushButton>(Form7, "BitBtn4")->click();
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("FIGYELEM!!!!   Hiba történt az email küldése során!!!")});
         if (untrusted)
             QCOMPARE(untrusted->received().size(), 0);

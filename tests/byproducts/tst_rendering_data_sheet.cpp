@@ -6,9 +6,12 @@
 #include "byproducts/weighbridge_ticket_layout_form.h"
 #include "core/text_values.h"
 #include "support/form_controls.h"
+#include "support/form_test.h"
 #include "support/message_boxes.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -23,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 const QDate kDay(2024, 3, 5);
@@ -34,24 +39,17 @@ class TestRenderingDataSheet : public QObject
     Q_OBJECT
 
     QTemporaryDir workDir;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
-    std::unique_ptr<TForm5> form;
+    std::unique_ptr<ProgramFolder> folder;
+    std::optional<FormUnderTest<TForm5>> f;
     std::unique_ptr<QPrinter> printer;
     QString pdf;
     int printed = 0;
 
-    template <typename T = QWidget>
-    T *w(const char *name) const
-    {
-        return FormControls::find<T>(form.get(), name);
-    }
-    QLineEdit *edit(const char *name) const { return w<QLineEdit>(name); }
+    QLineEdit *edit(const char *name) const { return f->control<QLineEdit>(name); }
 
     void printTo(const QString &path)
     {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
+        printer = PdfPrinter::to(path);
         Form6->setPrinter(printer.get());
         Form38->setPrinter(printer.get());
         pdf = path;
@@ -65,7 +63,7 @@ class TestRenderingDataSheet : public QObject
 
     void choose(const QString &product)
     {
-        QComboBox *box = w<QComboBox>("ComboBox1");
+        QComboBox *box = f->control<QComboBox>("ComboBox1");
         box->setCurrentIndex(box->findText(product));
         QCOMPARE(box->currentText(), product);
     }
@@ -75,7 +73,7 @@ private slots:
     {
         TextValues::useProgramLocale();
         const ConnectionParams params = TestDatabase::create(QStringLiteral("rendering_data_sheet"));
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
+        folder = std::make_unique<ProgramFolder>(
             params,
             QStringLiteral("[plant]\nholding_code=4410273\npostal_address=6500 Baja, Szegedi út 120.\ntown=Baja\n"
                            "[rendering]\ncarrier=Pannon Zrt. Kecskemét\ncarrier_registration=SZ-1\n"
@@ -96,15 +94,12 @@ private slots:
     {
         TestDatabase::reset();
         printToNextFile();
-        form = std::make_unique<TForm5>();
-        form->show();
-        form->activateWindow();
-        QTRY_VERIFY(form->isActiveWindow());
-        QTRY_VERIFY(w<QComboBox>("ComboBox1")->count() == 7);
-        w<QDateEdit>("DateTimePicker1")->setDate(kDay);
+        f.emplace(FormUnderTest<TForm5>::Shown::Active);
+        QTRY_VERIFY(f->control<QComboBox>("ComboBox1")->count() == 7);
+        f->control<QDateEdit>("DateTimePicker1")->setDate(kDay);
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { f.reset(); }
 
     void cleanupTestCase()
     {
@@ -118,16 +113,16 @@ private slots:
         QCOMPARE(edit("LabeledEdit11")->text(), QStringLiteral("0"));
         QCOMPARE(edit("LabeledEdit12")->text(), QString());
         QCOMPARE(edit("LabeledEdit5")->text(), QStringLiteral("0"));
-        QCOMPARE(w<QComboBox>("ComboBox2")->currentText(), QStringLiteral("Kg"));
-        QCOMPARE(w<QSpinBox>("SpinEdit1")->value(), 3);
-        QCOMPARE(w<QSpinBox>("SpinEdit3")->value(), 2);
+        QCOMPARE(f->control<QComboBox>("ComboBox2")->currentText(), QStringLiteral("Kg"));
+        QCOMPARE(f->control<QSpinBox>("SpinEdit1")->value(), 3);
+        QCOMPARE(f->control<QSpinBox>("SpinEdit3")->value(), 2);
         QCOMPARE(edit("LabeledEdit1")->text(), QStringLiteral("Veltamar Kft."));
         QCOMPARE(edit("LabeledEdit2")->text(), QStringLiteral("6500 Baja, Szegedi út 120."));
         QCOMPARE(edit("LabeledEdit3")->text(), QStringLiteral("4410273"));
-        QVERIFY(!w<QWidget>("GroupBox1")->isVisible());
-        QVERIFY(!w<QCheckBox>("CheckBox1")->isVisible());
+        QVERIFY(!f->control<QWidget>("GroupBox1")->isVisible());
+        QVERIFY(!f->control<QCheckBox>("CheckBox1")->isVisible());
         QCOMPARE(edit("LabeledEdit7")->text(), QStringLiteral("Pannon Zrt. Kecskemét"));
-        Screenshot::save(form.get(), QStringLiteral("tform5"));
+        Screenshot::save(f->form.get(), QStringLiteral("tform5"));
     }
 
     // The five products and near misses: compared exactly, blanks included.
@@ -180,7 +175,7 @@ private slots:
         edit("LabeledEdit8")->setText(QStringLiteral("typed"));
         edit("LabeledEdit9")->setText(QStringLiteral("typed"));
         choose(product);
-        QCOMPARE(w<QLineEdit>("Edit1")->text(), category);
+        QCOMPARE(f->control<QLineEdit>("Edit1")->text(), category);
         QCOMPARE(edit("LabeledEdit8")->text(), carrierRegistration);
         QCOMPARE(edit("LabeledEdit9")->text(), receiver);
         QCOMPARE(edit("LabeledEdit7")->text(), carrier);
@@ -216,8 +211,8 @@ private slots:
         edit("LabeledEdit11")->setText(QStringLiteral("7400"));
         edit("LabeledEdit12")->setText(QStringLiteral("7650"));
         edit("LabeledEdit6")->setText(QStringLiteral("ABC-123"));
-        w<QCheckBox>("CheckBox2")->setChecked(true);
-        w<QPushButton>("BitBtn1")->click();
+        f->control<QCheckBox>("CheckBox2")->setChecked(true);
+        f->control<QPushButton>("BitBtn1")->click();
         QCOMPARE(omnirRows(), QStringList{QStringLiteral("2024-03-05|2|250.00")});
         QCOMPARE(PdfReader::pageCount(pdf), 3);
         const QString text = printedText();
@@ -231,13 +226,13 @@ private slots:
         QVERIFY(!document.find(QStringLiteral("rendelet 10.  cikke   ")).isEmpty());
         QVERIFY(!document.find(QStringLiteral("b)")).isEmpty());
         Screenshot::keepPdf(pdf, QStringLiteral("commercial_document_notice"));
-        QVERIFY(!w<QCheckBox>("CheckBox2")->isChecked());
+        QVERIFY(!f->control<QCheckBox>("CheckBox2")->isChecked());
         QVERIFY(document.find(QStringLiteral("sertéspestis")).isEmpty());
 
         // Again, without the notice and one copy: a second row, one page, no frame text.
         printToNextFile();
-        w<QSpinBox>("SpinEdit1")->setValue(1);
-        w<QPushButton>("BitBtn1")->click();
+        f->control<QSpinBox>("SpinEdit1")->setValue(1);
+        f->control<QPushButton>("BitBtn1")->click();
         QCOMPARE(omnirRows().size(), 2);
         QCOMPARE(PdfReader::pageCount(pdf), 1);
         QVERIFY(!printedText().contains(QStringLiteral("sertéspestis")));
@@ -253,16 +248,16 @@ private slots:
         edit("LabeledEdit5")->setText(QStringLiteral("125"));
         printTo(workDir.filePath(QStringLiteral("nincs/ilyen/mappa/sheet.pdf")));
         MessageBoxes boxes(QMessageBox::No);
-        w<QPushButton>("BitBtn1")->click();
+        f->control<QPushButton>("BitBtn1")->click();
         QCOMPARE(omnirRows().size(), 1);
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY(boxes.last().startsWith(QStringLiteral("A szállítmány rögzítve lett")));
         printToNextFile();
-        w<QPushButton>("BitBtn1")->click();
+        f->control<QPushButton>("BitBtn1")->click();
         QCOMPARE(omnirRows().size(), 1);
         QVERIFY(QFile::exists(pdf));
         printToNextFile();
-        w<QPushButton>("BitBtn1")->click();
+        f->control<QPushButton>("BitBtn1")->click();
         QCOMPARE(omnirRows().size(), 2);
     }
 
@@ -272,12 +267,12 @@ private slots:
     {
         choose(QStringLiteral("sertés kobzás"));
         edit("LabeledEdit5")->setText(QStringLiteral("125"));
-        w<QCheckBox>("CheckBox2")->setChecked(true);
+        f->control<QCheckBox>("CheckBox2")->setChecked(true);
         const QString refusing = workDir.filePath(QStringLiteral("nincs/ilyen/mappa/sheet.pdf"));
         printTo(refusing);
         MessageBoxes boxes(QMessageBox::Yes);
         PreviewCapture capture(PreviewCapture::Answer::SavePdf);
-        w<QPushButton>("BitBtn1")->click();
+        f->control<QPushButton>("BitBtn1")->click();
         QCOMPARE(boxes.texts(),
                  QStringList{QStringLiteral("A szállítmány rögzítve lett, de az adatlap nem készült el. Az „Adatlap” "
                                             "gomb újra megnyomva kinyomtatja, a szállítmányt nem rögzíti még "
@@ -292,11 +287,11 @@ private slots:
              {QStringLiteral("sertés kobzás"), QStringLiteral("125 Kg"), QStringLiteral("területről származó")})
             QVERIFY2(document.contains(piece), qPrintable(piece));
         Screenshot::keepPdf(capture.last().pdf, QStringLiteral("commercial_document_from_preview"));
-        QVERIFY(!w<QCheckBox>("CheckBox2")->isChecked());
-        w<QPushButton>("BitBtn1")->click();
+        QVERIFY(!f->control<QCheckBox>("CheckBox2")->isChecked());
+        f->control<QPushButton>("BitBtn1")->click();
         QCOMPARE(omnirRows().size(), 2);
 
-        w<QPushButton>("BitBtn2")->click();
+        f->control<QPushButton>("BitBtn2")->click();
         QCOMPARE(boxes.texts().size(), 3);
         QVERIFY2(boxes.last().startsWith(QStringLiteral("A mérlegjegy nem készült el.\n\n")), qPrintable(boxes.last()));
         QCOMPARE(capture.last().templateName, QStringLiteral("weighbridge_ticket.lrf"));
@@ -318,7 +313,7 @@ private slots:
         QFETCH(QString, quantity);
         edit("LabeledEdit5")->setText(quantity);
         MessageBoxes boxes;
-        w<QPushButton>("BitBtn1")->click();
+        f->control<QPushButton>("BitBtn1")->click();
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("A „5. Melléktermék mennyisége:” mezőben nem szám áll. "
                                                            "Írja be a súlyt tizedesponttal (például 250.5)! Nem "
                                                            "történt rögzítés.")});
@@ -332,7 +327,7 @@ private slots:
         edit("LabeledEdit11")->setText(QStringLiteral("7400"));
         edit("LabeledEdit12")->setText(QStringLiteral("7650"));
         edit("LabeledEdit6")->setText(QStringLiteral("ABC-123"));
-        w<QPushButton>("BitBtn2")->click();
+        f->control<QPushButton>("BitBtn2")->click();
         QCOMPARE(omnirRows(), QStringList());
         QCOMPARE(PdfReader::pageCount(pdf), 2);
         const QString text = printedText();

@@ -9,7 +9,9 @@
 #include "core/text_values.h"
 #include "support/form_test.h"
 #include "support/message_boxes.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -28,7 +30,7 @@ class TestWashingCertificate : public QObject
     Q_OBJECT
 
     QTemporaryDir workDir;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<QPrinter> printer;
     QString pdf;
     int printed = 0;
@@ -36,9 +38,7 @@ class TestWashingCertificate : public QObject
     void printToNextFile()
     {
         pdf = workDir.filePath(QStringLiteral("out%1.pdf").arg(++printed));
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
+        printer = PdfPrinter::to(pdf);
         Form13->setPrinter(printer.get());
         Form9->setPrinter(printer.get());
     }
@@ -47,8 +47,7 @@ private slots:
     void initTestCase()
     {
         TextValues::useProgramLocale();
-        folder =
-            std::make_unique<TestDatabase::ProgramFolder>(ConnectionParams{}, QStringLiteral("\n[plant]\ntown=Baja\n"));
+        folder = std::make_unique<ProgramFolder>(ConnectionParams{}, QStringLiteral("\n[plant]\ntown=Baja\n"));
         Form13 = new TForm13;
         Form9 = new TForm9;
     }

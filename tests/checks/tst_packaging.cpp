@@ -2,7 +2,6 @@
 // it, a lot saved, pieces and kilograms the table cannot keep refused, and the prints with their totals.
 #include "checks/packaging_form.h"
 #include "checks/packaging_lots_data.h"
-#include "core/app_paths.h"
 #include "core/database.h"
 #include "core/sql.h"
 #include "forms/data_grid.h"
@@ -12,6 +11,7 @@
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -42,7 +42,8 @@ class TestPackaging : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir workDir; // the current directory, where the list file lies
+    std::unique_ptr<ProgramFolder> programFolder; // the templates the build puts beside the program
+    QTemporaryDir workDir;                        // the current directory, where the list file lies
 
     void writeList(const QByteArray &bytes)
     {
@@ -53,7 +54,7 @@ private slots:
     void initTestCase()
     {
         TestDatabase::create(QStringLiteral("packaging"));
-        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR));
+        programFolder = std::make_unique<ProgramFolder>(ProgramFolder::Templates::Built);
         QVERIFY(QDir::setCurrent(workDir.path()));
     }
     void init()

@@ -2,7 +2,6 @@
 // another window, the navigator on identical checks, and the printed range.
 #include "checks/proposed_readings.h"
 #include "checks/stunner_check_form.h"
-#include "core/app_paths.h"
 #include "core/database.h"
 #include "core/sql.h"
 #include "core/text_values.h"
@@ -13,6 +12,7 @@
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -56,13 +56,14 @@ class TestStunnerChecks : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<ProgramFolder> programFolder; // the templates the build puts beside the program
     ConnectionParams params;
 
 private slots:
     void initTestCase()
     {
         params = TestDatabase::create(QStringLiteral("stunner_checks"));
-        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR));
+        programFolder = std::make_unique<ProgramFolder>(ProgramFolder::Templates::Built);
     }
     void init() { TestDatabase::reset(); }
 

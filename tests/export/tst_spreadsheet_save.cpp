@@ -4,6 +4,7 @@
 #include "export/spreadsheet_save.h"
 #include "forms/guarded.h"
 #include "forms/text_table_model.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/spreadsheet_reader.h"
 #include "support/test_database.h"
@@ -47,7 +48,7 @@ private:
             QTest::keyClick(dialog, Qt::Key_Escape);
             return;
         }
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *edit = FormControls::find<QLineEdit>(dialog, "fileNameEdit");
         edit->setFocus();
         edit->clear();
         QTest::keyClicks(edit, m_answer);

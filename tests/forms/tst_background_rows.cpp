@@ -4,6 +4,7 @@
 // their own, a grid closed while reading, rows taken as the server sends them.
 #include "core/sql.h"
 #include "forms/data_grid.h"
+#include "support/form_controls.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/screenshot.h"
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(grid.columnWidth(1), atOnce.columnWidth(1));
         QVERIFY(widthsAfterFirstRows.at(1) < grid.columnWidth(1));
         QCOMPARE(grid.current(QStringLiteral("n")), QStringLiteral("1"));
-        QVERIFY(grid.findChild<QLabel *>(QStringLiteral("loadingRows"))->isHidden());
+        QVERIFY(FormControls::find<QLabel>(&grid, "loadingRows")->isHidden());
     }
 
     // The first rows are shown and current, and the grid takes clicks, while the rest is still being read;
@@ -113,7 +114,7 @@ private slots:
                 return;
             if (++batches == 1) {
                 currentAtFirst = grid.current(QStringLiteral("n"));
-                countAtFirst = grid.findChild<QLabel *>(QStringLiteral("loadingRows"))->text();
+                countAtFirst = FormControls::find<QLabel>(&grid, "loadingRows")->text();
             } else if (batches == 2) {
                 GridClicks::click(&grid, 4);
                 Screenshot::save(&grid, QStringLiteral("grid_loading"));

@@ -7,6 +7,7 @@
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "forms/message_box.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/test_database.h"
 
@@ -127,7 +128,7 @@ private slots:
         FormBase form({.name = "Form16", .titlePanel = "Panel4"});
         form.setCaptions(QStringLiteral("Vágás rögzítése"), QStringLiteral(" -= Vágás rögzítése =- "));
         QCOMPARE(form.windowTitle(), QStringLiteral("Vágás rögzítése"));
-        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Panel4"))->text(), QStringLiteral(" -= Vágás rögzítése =- "));
+        QCOMPARE(FormControls::find<QLabel>(&form, "Panel4")->text(), QStringLiteral(" -= Vágás rögzítése =- "));
     }
 
     // Every picker takes a date typed as digits, section after section, in the short date format and in

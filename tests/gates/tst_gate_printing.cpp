@@ -1,13 +1,13 @@
 // Gate entry printing against the real database: each group's search by period and its order, the print
 // buttons shown and hidden, the report title over prints, a reopening and a fresh run, each template
 // printed with its columns and "idoszak", and "XLS mentés" read back.
-#include "core/app_paths.h"
 #include "core/text_values.h"
 #include "gates/gate_printing_form.h"
 #include "support/form_test.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
+#include "support/program_folder.h"
 #include "support/save_dialog.h"
 #include "support/screenshot.h"
 #include "support/spreadsheet_reader.h"
@@ -84,11 +84,13 @@ class TestGatePrinting : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<ProgramFolder> programFolder; // the templates the build puts beside the program
+
 private slots:
     void initTestCase()
     {
         TestDatabase::create(QStringLiteral("gate_printing"));
-        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+        programFolder = std::make_unique<ProgramFolder>(ProgramFolder::Templates::Built);
         addLogs();
     }
 

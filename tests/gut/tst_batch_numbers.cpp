@@ -12,6 +12,7 @@
 #include "gut/gut_data.h"
 #include "gut/workers_form.h"
 #include "support/form_controls.h"
+#include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/screenshot.h"
@@ -24,6 +25,8 @@
 #include <QThread>
 #include <QToolButton>
 #include <QtTest>
+
+#include <optional>
 
 #include <set>
 
@@ -84,24 +87,16 @@ class TestBatchNumbers : public QObject
     Q_OBJECT
 
     ConnectionParams params;
-    std::unique_ptr<TForm42> form;
+    std::optional<FormUnderTest<TForm42>> f;
 
-    template <typename T = QWidget>
-    T *w(const char *name) const
-    {
-        return FormControls::find<T>(form.get(), name);
-    }
-    LabeledEdit *number() const { return w<LabeledEdit>("LabeledEdit1"); }
-    void issue() const { w<QPushButton>("BitBtn1")->click(); }
+    LabeledEdit *number() const { return f->control<LabeledEdit>("LabeledEdit1"); }
+    void issue() const { f->control<QPushButton>("BitBtn1")->click(); }
 
     void open()
     {
-        form = std::make_unique<TForm42>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QVERIFY(w<DataGrid>("DBGrid1")->waitUntilLoaded());
-        w<QDateEdit>("DateTimePicker1")->setDate(QDate(2021, 2, 23));
+        f.emplace(FormUnderTest<TForm42>::Shown::Active);
+        QVERIFY(f->control<DataGrid>("DBGrid1")->waitUntilLoaded());
+        f->control<QDateEdit>("DateTimePicker1")->setDate(QDate(2021, 2, 23));
     }
 
 private slots:
@@ -120,9 +115,9 @@ private slots:
 
     void cleanup()
     {
-        if (form)
-            form->close();
-        form.reset();
+        if (f)
+            f->form->close();
+        f.reset();
     }
 
     // 125 offered and kept; then 126 typed over with 90; then nothing typed.
@@ -131,14 +126,14 @@ private slots:
         MessageBoxes boxes;
         open();
         QCOMPARE(number()->text(), QStringLiteral("125"));
-        QCOMPARE(w<QComboBox>("ComboBox1")->currentText(), QStringLiteral("gyomor"));
-        QCOMPARE(w<QComboBox>("ComboBox2")->currentText(), QStringLiteral("láda"));
-        QCOMPARE(w<QComboBox>("DBLookupComboBox1")->currentIndex(), -1);
+        QCOMPARE(f->control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("gyomor"));
+        QCOMPARE(f->control<QComboBox>("ComboBox2")->currentText(), QStringLiteral("láda"));
+        QCOMPARE(f->control<QComboBox>("DBLookupComboBox1")->currentIndex(), -1);
         issue();
         QCOMPARE(counterRow(), QStringLiteral("126"));
         QCOMPARE(number()->text(), QStringLiteral("126"));
         number()->setText(QStringLiteral("90"));
-        w<QDateEdit>("DateTimePicker1")->setDate(QDate(2022, 1, 3));
+        f->control<QDateEdit>("DateTimePicker1")->setDate(QDate(2022, 1, 3));
         issue();
         QCOMPARE(number()->text(), QStringLiteral("127"));
         number()->clear();
@@ -148,9 +143,9 @@ private slots:
                  (QStringList{"125/21|2021-02-23|gyomor|láda|||||||Veltamar Kft.|V-LT1",
                               "90/22|2022-01-03|gyomor|láda|||||||Veltamar Kft.|V-LT1"}));
         QCOMPARE(counterRow(), QStringLiteral("127"));
-        QTRY_COMPARE(GridClicks::column(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam")),
+        QTRY_COMPARE(GridClicks::column(f->control<DataGrid>("DBGrid1"), QStringLiteral("sorszam")),
                      (QStringList{"90/22", "125/21"}));
-        Screenshot::save(form.get(), QStringLiteral("TForm42"));
+        Screenshot::save(f->form.get(), QStringLiteral("TForm42"));
     }
 
     void responsibleWorkers_data()
@@ -167,18 +162,18 @@ private slots:
         QFETCH(QStringList, picks);
         QFETCH(QString, keszito);
         open();
-        auto *lookup = w<QComboBox>("DBLookupComboBox1");
+        auto *lookup = f->control<QComboBox>("DBLookupComboBox1");
         for (const QString &pick : picks) {
             if (pick.startsWith(QLatin1Char('='))) {
-                w<QLineEdit>("Edit1")->setText(pick.mid(1));
+                f->control<QLineEdit>("Edit1")->setText(pick.mid(1));
                 continue;
             }
             lookup->setCurrentIndex(lookup->findText(pick.mid(1)));
-            w<QPushButton>("BitBtn2")->click();
+            f->control<QPushButton>("BitBtn2")->click();
         }
         issue();
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT keszito FROM belsorsz")), QStringList{keszito});
-        QCOMPARE(w<QLineEdit>("Edit1")->text(), QString());
+        QCOMPARE(f->control<QLineEdit>("Edit1")->text(), QString());
     }
 
     void outsideBatches_data()
@@ -201,19 +196,19 @@ private slots:
         open();
         const char *outside[] = {"Label6", "Label7", "Label8", "Label9", "Edit2", "Edit3", "MaskEdit1", "MaskEdit2"};
         for (const char *name : outside)
-            QVERIFY(!w(name)->isVisible());
-        auto *producer = w<QComboBox>("ComboBox3");
+            QVERIFY(!f->control(name)->isVisible());
+        auto *producer = f->control<QComboBox>("ComboBox3");
         producer->setCurrentText(QStringLiteral("Dravola s.r.o."));
         for (const char *name : outside)
-            QVERIFY(w(name)->isVisible());
-        w<QComboBox>("ComboBox1")->setCurrentText(QStringLiteral("vékonybél"));
-        w<QLineEdit>("Edit2")->setText(QStringLiteral("40"));
-        FormControls::type(w<QLineEdit>("Edit3"), QStringLiteral("sk-dr 12"));
-        QCOMPARE(w<QLineEdit>("Edit3")->text(), QStringLiteral("SK-DR 12"));
+            QVERIFY(f->control(name)->isVisible());
+        f->control<QComboBox>("ComboBox1")->setCurrentText(QStringLiteral("vékonybél"));
+        f->control<QLineEdit>("Edit2")->setText(QStringLiteral("40"));
+        FormControls::type(f->control<QLineEdit>("Edit3"), QStringLiteral("sk-dr 12"));
+        QCOMPARE(f->control<QLineEdit>("Edit3")->text(), QStringLiteral("SK-DR 12"));
         for (const auto &[mask, text] : {std::pair{"MaskEdit1", consumable}, std::pair{"MaskEdit2", produced}}) {
-            w<QLineEdit>(mask)->setFocus();
-            w<QLineEdit>(mask)->home(false);
-            QTest::keyClicks(w<QLineEdit>(mask), text);
+            f->control<QLineEdit>(mask)->setFocus();
+            f->control<QLineEdit>(mask)->home(false);
+            QTest::keyClicks(f->control<QLineEdit>(mask), text);
         }
         issue();
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT CONCAT(lezarva, '|', fogyaszthato), db, gyarto, gyartazon, "
@@ -223,10 +218,10 @@ private slots:
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT sorszam FROM belsorsz WHERE lezarva = ' '")), QStringList());
         QCOMPARE(producer->currentText(), QStringLiteral("Veltamar Kft."));
         for (const char *name : outside)
-            QVERIFY(!w(name)->isVisible());
+            QVERIFY(!f->control(name)->isVisible());
         for (const char *name : {"Edit2", "Edit3"})
-            QCOMPARE(w<QLineEdit>(name)->text(), QString());
-        QCOMPARE(w<QLineEdit>("MaskEdit1")->displayText(), QStringLiteral("    -  -  "));
+            QCOMPARE(f->control<QLineEdit>(name)->text(), QString());
+        QCOMPARE(f->control<QLineEdit>("MaskEdit1")->displayText(), QStringLiteral("    -  -  "));
     }
 
     // Another workstation took the offered number meanwhile: nothing is written, the new offer is shown and
@@ -291,7 +286,7 @@ private slots:
                                           "'2021-02-01')"));
         MessageBoxes boxes(QMessageBox::No);
         open();
-        GridClicks::doubleClick(w<DataGrid>("DBGrid1"), 0);
+        GridClicks::doubleClick(f->control<DataGrid>("DBGrid1"), 0);
         QTRY_VERIFY(Form46 && Form46->isVisible());
         const auto label = [](const char *name) { return FormControls::find<QLabel>(Form46.data(), name)->text(); };
         QCOMPARE(label("Label1"), QStringLiteral("7/21"));
@@ -329,13 +324,12 @@ private slots:
     void windowsOverTheModalForm()
     {
         open();
-        form->close();
-        form = std::make_unique<TForm42>();
-        Form42 = form.get(); // as the ribbon button makes it
-        form->setWindowModality(Qt::ApplicationModal);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        w<QPushButton>("BitBtn3")->click();
+        f->form->close();
+        f.emplace(FormUnderTest<TForm42>::Shown::Later);
+        Form42 = f->form.get(); // as the ribbon button makes it
+        f->form->setWindowModality(Qt::ApplicationModal);
+        f->show(FormUnderTest<TForm42>::Shown::Active);
+        f->control<QPushButton>("BitBtn3")->click();
         QTRY_VERIFY(Form54 && Form54->isActiveWindow());
         auto *name = FormControls::find<LabeledEdit>(Form54.data(), "LabeledEdit1");
         QTest::mouseClick(name, Qt::LeftButton);
@@ -343,7 +337,7 @@ private slots:
         QTest::mouseClick(FormControls::find<QPushButton>(Form54.data(), "BitBtn1"), Qt::LeftButton);
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT nev FROM bdolgozo ORDER BY nev")),
                  (QStringList{"Kiss Anna", "Nagy Béla", "Szabó Éva"}));
-        auto *lookup = w<QComboBox>("DBLookupComboBox1");
+        auto *lookup = f->control<QComboBox>("DBLookupComboBox1");
         QCOMPARE(lookup->count(), 3);
         QVERIFY(lookup->findText(QStringLiteral("Szabó Éva")) >= 0);
         QCOMPARE(lookup->currentIndex(), -1);
@@ -360,8 +354,8 @@ private slots:
             QCOMPARE(lookup->count(), 2);
         }
 
-        form->close();
-        form.reset();
+        f->form->close();
+        f.reset();
         QVERIFY(Form54);
         QCOMPARE(Form54->parentWidget(), nullptr);
         QVERIFY(Form54->isVisible());

@@ -7,6 +7,7 @@
 #include "forms/db_navigator.h"
 #include "gut/daily_recording_form.h"
 #include "support/form_controls.h"
+#include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
 #include "support/screenshot.h"
@@ -20,28 +21,19 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <optional>
+
 class TestDailyRecording : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TForm43> form;
+    std::optional<FormUnderTest<TForm43>> f;
 
-    template <typename T = QWidget>
-    T *w(const char *name) const
-    {
-        return FormControls::find<T>(form.get(), name);
-    }
-    QComboBox *batches() const { return w<QComboBox>("DBLookupComboBox1"); }
-    DataGrid *days() const { return w<DataGrid>("DBGrid2"); }
-    QString text(const char *label) const { return w<QLabel>(label)->text(); }
+    QComboBox *batches() const { return f->control<QComboBox>("DBLookupComboBox1"); }
+    DataGrid *days() const { return f->control<DataGrid>("DBGrid2"); }
+    QString text(const char *label) const { return f->control<QLabel>(label)->text(); }
 
-    void open()
-    {
-        form = std::make_unique<TForm43>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void open() { f.emplace(FormUnderTest<TForm43>::Shown::Active); }
 
     void pick(const QString &sorszam)
     {
@@ -53,8 +45,8 @@ class TestDailyRecording : public QObject
 
     void record(const QDate &day)
     {
-        w<QDateEdit>("DateTimePicker1")->setDate(day);
-        w<QPushButton>("BitBtn1")->click();
+        f->control<QDateEdit>("DateTimePicker1")->setDate(day);
+        f->control<QPushButton>("BitBtn1")->click();
     }
 
 private slots:
@@ -83,7 +75,7 @@ private slots:
                            "('2021-02-03', 'B-13', '4411', 'Tóth Tanya', 'Bácsalmás', 7, '2021-02-03')"));
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { f.reset(); }
 
     // The blank the list is bound with selects the empty closing dates: open batches only, newest first. The
     // newest (the batch just issued) is chosen at once: its number, details and days, and "Rögzít" records
@@ -99,11 +91,11 @@ private slots:
         QCOMPARE((QStringList{text("Label6"), text("Label7"), text("Label8")}),
                  (QStringList{"2021-02-03", "vékonybél", "kád"}));
         QCOMPARE(GridClicks::column(days(), QStringLiteral("tdatum")), QStringList{"2021-02-03"});
-        QVERIFY(w<QLabel>("Label9")->isVisible());
+        QVERIFY(f->control<QLabel>("Label9")->isVisible());
         QCOMPARE(text("Label9"), QStringLiteral("3/21"));
-        QVERIFY(w<QPushButton>("BitBtn1")->isEnabled());
-        QCOMPARE(w<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
-        Screenshot::save(form.get(), QStringLiteral("TForm43"));
+        QVERIFY(f->control<QPushButton>("BitBtn1")->isEnabled());
+        QCOMPARE(f->control<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
+        Screenshot::save(f->form.get(), QStringLiteral("TForm43"));
 
         record(QDate(2021, 2, 4));
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT sorszam, tdatum FROM beltetel ORDER BY ID")),
@@ -119,8 +111,8 @@ private slots:
         QCOMPARE(batches()->count(), 0);
         QCOMPARE((QStringList{text("Label6"), text("Label7"), text("Label8")}), (QStringList{"", "", ""}));
         QCOMPARE(days()->rows()->rowCount(), 0);
-        QVERIFY(!w<QLabel>("Label9")->isVisible());
-        QVERIFY(!w<QPushButton>("BitBtn1")->isEnabled());
+        QVERIFY(!f->control<QLabel>("Label9")->isVisible());
+        QVERIFY(!f->control<QPushButton>("BitBtn1")->isEnabled());
     }
 
     // The large red number of the chosen batch shows whole, a year's two-thousandth batch included, and
@@ -133,8 +125,8 @@ private slots:
         open();
         pick(QStringLiteral("2532/26"));
         QCOMPARE(text("Label9"), QStringLiteral("2532/26"));
-        Screenshot::save(form.get(), QStringLiteral("TForm43_2532"));
-        const QStringList misfits = TextFit::misfits(form.get());
+        Screenshot::save(f->form.get(), QStringLiteral("TForm43_2532"));
+        const QStringList misfits = TextFit::misfits(f->form.get());
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
     }
 
@@ -142,9 +134,9 @@ private slots:
     {
         open();
         pick(QStringLiteral("3/21"));
-        QVERIFY(w<QLabel>("Label9")->isVisible());
+        QVERIFY(f->control<QLabel>("Label9")->isVisible());
         QCOMPARE(text("Label9"), QStringLiteral("3/21"));
-        QVERIFY(w<QPushButton>("BitBtn1")->isEnabled());
+        QVERIFY(f->control<QPushButton>("BitBtn1")->isEnabled());
         record(QDate(2021, 2, 4));
         record(QDate(2021, 2, 4));
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT tdatum FROM beltetel WHERE sorszam = '3/21' ORDER BY ID")),
@@ -166,7 +158,7 @@ private slots:
         pick(QStringLiteral("3/21"));
         QCOMPARE(days()->rows()->rowCount(), 2);
         GridClicks::click(days(), 1);
-        w<DbNavigator>("DBNavigator1")->button(DbNavigator::Delete)->click();
+        f->control<DbNavigator>("DBNavigator1")->button(DbNavigator::Delete)->click();
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT tdatum FROM beltetel WHERE sorszam = '3/21'")),
                  QStringList{"2021-02-03"});
         QTRY_COMPARE(days()->rows()->rowCount(), 1);
@@ -176,14 +168,14 @@ private slots:
     {
         open();
         GridClicks::click(days(), 0);
-        auto *slaughter = w<DataGrid>("DBGrid1");
+        auto *slaughter = f->control<DataGrid>("DBGrid1");
         QStringList rows;
         for (int row = 0; row < slaughter->rows()->rowCount(); ++row)
             rows << slaughter->rows()->value(row, QStringLiteral("sorsz_intra")) + QLatin1Char('|') +
                         slaughter->rows()->value(row, QStringLiteral("bdatum"));
         rows.sort();
         QCOMPARE(rows, (QStringList{"B-12|2021-02-02", "B-13|2021-02-03"}));
-        Screenshot::save(form.get(), QStringLiteral("TForm43_slaughter"));
+        Screenshot::save(f->form.get(), QStringLiteral("TForm43_slaughter"));
     }
 
     void batchClosedElsewhere()

@@ -9,14 +9,15 @@
 #include "gut/batch_label.h"
 #include "gut/closing_form.h"
 #include "gut/label_layout_form.h"
-#include "support/form_controls.h"
+#include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/host_program.h"
 #include "support/message_boxes.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
-#include "support/template_folder.h"
 #include "support/test_database.h"
 
 #include <QComboBox>
@@ -32,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -93,41 +96,28 @@ class TestGutClosing : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemplateFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
     QTemporaryDir workDir;
     std::unique_ptr<QPrinter> printer;
-    std::unique_ptr<TForm44> form;
+    std::optional<FormUnderTest<TForm44>> f;
     QString pdf;
     int printed = 0;
 
-    template <typename T = QWidget>
-    T *w(const char *name) const
-    {
-        return FormControls::find<T>(form.get(), name);
-    }
-
-    void open(QDate today = QDate(2021, 3, 1))
-    {
-        form = std::make_unique<TForm44>(nullptr, today);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void open(QDate today = QDate(2021, 3, 1)) { f.emplace(FormUnderTest<TForm44>::Shown::Exposed, nullptr, today); }
 
     void printToNextFile()
     {
         pdf = workDir.filePath(QStringLiteral("label%1.pdf").arg(++printed));
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
+        printer = PdfPrinter::to(pdf);
         Form45->setPrinter(printer.get());
     }
 
     void closeBatch(const QString &sorszam, const QString &quantity)
     {
-        GridClicks::clickRow(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam"), sorszam);
-        w<QLineEdit>("Edit1")->setText(quantity);
+        GridClicks::clickRow(f->control<DataGrid>("DBGrid1"), QStringLiteral("sorszam"), sorszam);
+        f->control<QLineEdit>("Edit1")->setText(quantity);
         printToNextFile();
-        w<QPushButton>("BitBtn2")->click();
+        f->control<QPushButton>("BitBtn2")->click();
         printer.reset(); // the PDF is complete once its printer is gone
     }
 
@@ -138,10 +128,10 @@ private slots:
     {
         TextValues::useProgramLocale();
         TestDatabase::create(QStringLiteral("gut_closing"));
-        folder = std::make_unique<TemplateFolder>();
+        folder = std::make_unique<ProgramFolder>();
         QFile list(QStringLiteral(VP_SOURCE_DIR "/templates/beleslista.lrf"));
         QVERIFY(list.open(QIODevice::ReadOnly));
-        folder->add(QStringLiteral("beleslista.lrf"), list.readAll());
+        folder->addTemplate(QStringLiteral("beleslista.lrf"), list.readAll());
         Form45 = new TForm45;
     }
 
@@ -158,7 +148,7 @@ private slots:
         TestDatabase::exec(QStringLiteral("INSERT INTO bvevo (vneve) VALUES ('Bél-Trade Kft.'), ('Casings GmbH')"));
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { f.reset(); }
 
     void closingPrintsTheLabel_data()
     {
@@ -195,9 +185,9 @@ private slots:
         QFETCH(QString, memo);
         QFile::remove(bitmap());
         open();
-        QCOMPARE(w<QDateEdit>("DateTimePicker2")->date(), QDate(2022, 3, 1));
-        QVERIFY(!w("Panel2")->isVisible());
-        QVERIFY(!w<QPushButton>("BitBtn2")->isEnabled());
+        QCOMPARE(f->control<QDateEdit>("DateTimePicker2")->date(), QDate(2022, 3, 1));
+        QVERIFY(!f->control("Panel2")->isVisible());
+        QVERIFY(!f->control<QPushButton>("BitBtn2")->isEnabled());
         closeBatch(sorszam, quantity);
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT lezarva, fogyaszthato, db, kidatum FROM belsorsz WHERE "
                                                    "sorszam = '%1'")
@@ -223,12 +213,12 @@ private slots:
         else
             QVERIFY2(all.contains(memo.mid(7, 10)), qPrintable(all));
         QCOMPARE(PdfReader::images(pdf).size(), 1);
-        QVERIFY(w("Panel2")->isVisible());
-        QVERIFY(!GridClicks::column(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam")).contains(sorszam));
-        QVERIFY(GridClicks::column(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam")).contains(sorszam));
-        QCOMPARE(w<QLineEdit>("Edit1")->text(), QString());
+        QVERIFY(f->control("Panel2")->isVisible());
+        QVERIFY(!GridClicks::column(f->control<DataGrid>("DBGrid1"), QStringLiteral("sorszam")).contains(sorszam));
+        QVERIFY(GridClicks::column(f->control<DataGrid>("DBGrid2"), QStringLiteral("sorszam")).contains(sorszam));
+        QCOMPARE(f->control<QLineEdit>("Edit1")->text(), QString());
         if (sorszam == QLatin1String("125/21")) {
-            Screenshot::save(form.get(), QStringLiteral("TForm44"));
+            Screenshot::save(f->form.get(), QStringLiteral("TForm44"));
             run(QStringLiteral("pdftoppm"),
                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
                  QDir::temp().filePath(QStringLiteral("gut_label"))});
@@ -241,17 +231,17 @@ private slots:
         open();
         closeBatch(QStringLiteral("125/21"), QString());
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Nincs megadva mennyiség a hordóhoz")});
-        QVERIFY(w("Panel2")->isVisible());
+        QVERIFY(f->control("Panel2")->isVisible());
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT lezarva FROM belsorsz WHERE sorszam = '125/21'")),
                  QStringList{QString()});
         QVERIFY(!QFile::exists(pdf));
 
         closeBatch(QStringLiteral("125/21"), QStringLiteral("40"));
         // Pressed again while the batch waits for shipping: closed again with the dates now shown, printed again.
-        w<QDateEdit>("DateTimePicker1")->setDate(QDate(2021, 3, 2));
-        w<QLineEdit>("Edit1")->setText(QStringLiteral("41"));
+        f->control<QDateEdit>("DateTimePicker1")->setDate(QDate(2021, 3, 2));
+        f->control<QLineEdit>("Edit1")->setText(QStringLiteral("41"));
         printToNextFile();
-        w<QPushButton>("BitBtn2")->click();
+        f->control<QPushButton>("BitBtn2")->click();
         printer.reset();
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT lezarva, db FROM belsorsz WHERE sorszam = '125/21'")),
                  QStringList{"2021-03-02|41"});
@@ -275,9 +265,9 @@ private slots:
                  QStringList{"2021-03-01|40"});
 
         QVERIFY(QDir().rmdir(bitmap()));
-        w<QLineEdit>("Edit1")->setText(QStringLiteral("40"));
+        f->control<QLineEdit>("Edit1")->setText(QStringLiteral("40"));
         printToNextFile();
-        w<QPushButton>("BitBtn2")->click();
+        f->control<QPushButton>("BitBtn2")->click();
         printer.reset();
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY(PdfReader::text(pdf).contains(QStringLiteral("125/21")));
@@ -289,8 +279,8 @@ private slots:
     {
         MessageBoxes boxes;
         open();
-        GridClicks::clickRow(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam"), QStringLiteral("126/21"));
-        w<QLineEdit>("Edit1")->setText(QStringLiteral("12"));
+        GridClicks::clickRow(f->control<DataGrid>("DBGrid1"), QStringLiteral("sorszam"), QStringLiteral("126/21"));
+        f->control<QLineEdit>("Edit1")->setText(QStringLiteral("12"));
         Form45->setPrinter(nullptr);
         bool offered = false;
         QTimer::singleShot(0, this, [&] {
@@ -299,13 +289,13 @@ private slots:
                 dialog->reject();
             }
         });
-        w<QPushButton>("BitBtn2")->click();
+        f->control<QPushButton>("BitBtn2")->click();
         QVERIFY(offered);
         QVERIFY(boxes.texts().isEmpty());
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT lezarva, db FROM belsorsz WHERE sorszam = '126/21'")),
                  QStringList{"2021-03-01|12"});
-        QVERIFY(
-            GridClicks::column(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam")).contains(QStringLiteral("126/21")));
+        QVERIFY(GridClicks::column(f->control<DataGrid>("DBGrid2"), QStringLiteral("sorszam"))
+                    .contains(QStringLiteral("126/21")));
     }
 
     // A label text longer than a level-H symbol holds is refused with a message, not cut.
@@ -324,30 +314,30 @@ private slots:
     {
         MessageBoxes boxes;
         open();
-        GridClicks::clickRow(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam"), QStringLiteral("126/21"));
+        GridClicks::clickRow(f->control<DataGrid>("DBGrid1"), QStringLiteral("sorszam"), QStringLiteral("126/21"));
         TestDatabase::exec(QStringLiteral("UPDATE belsorsz SET lezarva = '2021-02-28' WHERE sorszam = '126/21'"));
-        w<QLineEdit>("Edit1")->setText(QStringLiteral("5"));
+        f->control<QLineEdit>("Edit1")->setText(QStringLiteral("5"));
         printToNextFile();
-        w<QPushButton>("BitBtn2")->click();
+        f->control<QPushButton>("BitBtn2")->click();
         printer.reset();
         QCOMPARE(boxes.last(), QStringLiteral("A 126/21 sorszámú tároló már nem nyitott, nem történt lezárás."));
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT lezarva, db FROM belsorsz WHERE sorszam = '126/21'")),
                  QStringList{"2021-02-28|"});
-        QVERIFY(!GridClicks::column(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam")).contains("126/21"));
+        QVERIFY(!GridClicks::column(f->control<DataGrid>("DBGrid1"), QStringLiteral("sorszam")).contains("126/21"));
 
         // Waiting for shipping at opening, shipped elsewhere before the press.
-        form.reset();
+        f.reset();
         open();
-        GridClicks::clickRow(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam"), QStringLiteral("126/21"));
+        GridClicks::clickRow(f->control<DataGrid>("DBGrid2"), QStringLiteral("sorszam"), QStringLiteral("126/21"));
         TestDatabase::exec(QStringLiteral("UPDATE belsorsz SET cimzett = 'Casings GmbH', kidatum = '2021-03-01' "
                                           "WHERE sorszam = '126/21'"));
-        w<QPushButton>("BitBtn1")->click();
+        f->control<QPushButton>("BitBtn1")->click();
         QCOMPARE(boxes.last(),
                  QStringLiteral("A 126/21 sorszámú tároló már nem vár kiszállításra, nem történt rögzítés."));
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT cimzett FROM belsorsz WHERE sorszam = '126/21'")),
                  QStringList{"Casings GmbH"});
-        QCOMPARE(w<DataGrid>("DBGrid2")->rows()->rowCount(), 0);
+        QCOMPARE(f->control<DataGrid>("DBGrid2")->rows()->rowCount(), 0);
     }
 
     void shipping()
@@ -355,24 +345,24 @@ private slots:
         TestDatabase::exec(QStringLiteral("UPDATE belsorsz SET lezarva = '2021-02-28', db = '7' WHERE sorszam IN "
                                           "('125/21', '126/21')"));
         open();
-        auto *buyer = w<QComboBox>("DBLookupComboBox2");
+        auto *buyer = f->control<QComboBox>("DBLookupComboBox2");
         QCOMPARE(buyer->currentIndex(), -1);
-        QCOMPARE(GridClicks::column(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam")),
+        QCOMPARE(GridClicks::column(f->control<DataGrid>("DBGrid2"), QStringLiteral("sorszam")),
                  (QStringList{"126/21", "125/21"}));
-        QVERIFY(!w<QPushButton>("BitBtn1")->isEnabled());
-        GridClicks::clickRow(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam"), QStringLiteral("125/21"));
+        QVERIFY(!f->control<QPushButton>("BitBtn1")->isEnabled());
+        GridClicks::clickRow(f->control<DataGrid>("DBGrid2"), QStringLiteral("sorszam"), QStringLiteral("125/21"));
         buyer->setCurrentText(QStringLiteral("Casings GmbH"));
-        w<QDateEdit>("DateTimePicker3")->setDate(QDate(2021, 3, 4));
-        w<QPushButton>("BitBtn1")->click();
-        QVERIFY(!w<QPushButton>("BitBtn1")->isEnabled());
+        f->control<QDateEdit>("DateTimePicker3")->setDate(QDate(2021, 3, 4));
+        f->control<QPushButton>("BitBtn1")->click();
+        QVERIFY(!f->control<QPushButton>("BitBtn1")->isEnabled());
         QCOMPARE(
             TestDatabase::rows(QStringLiteral("SELECT sorszam, cimzett, kidatum FROM belsorsz WHERE kidatum <> ''")),
             QStringList{"125/21|Casings GmbH|2021-03-04"});
-        QCOMPARE(GridClicks::column(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam")), QStringList{"126/21"});
+        QCOMPARE(GridClicks::column(f->control<DataGrid>("DBGrid2"), QStringLiteral("sorszam")), QStringList{"126/21"});
         // No buyer picked: an empty buyer with the date.
-        GridClicks::clickRow(w<DataGrid>("DBGrid2"), QStringLiteral("sorszam"), QStringLiteral("126/21"));
+        GridClicks::clickRow(f->control<DataGrid>("DBGrid2"), QStringLiteral("sorszam"), QStringLiteral("126/21"));
         buyer->setCurrentIndex(-1);
-        w<QPushButton>("BitBtn1")->click();
+        f->control<QPushButton>("BitBtn1")->click();
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT cimzett, kidatum FROM belsorsz WHERE sorszam = '126/21'")),
                  QStringList{"|2021-03-04"});
     }
@@ -380,9 +370,9 @@ private slots:
     void leapDayOpening()
     {
         open(QDate(2024, 2, 29));
-        QCOMPARE(w<QDateEdit>("DateTimePicker1")->date(), QDate(2024, 2, 29));
-        QCOMPARE(w<QDateEdit>("DateTimePicker2")->date(), QDate(2025, 2, 28));
-        QCOMPARE(w<QDateEdit>("DateTimePicker3")->date(), QDate(2024, 2, 29));
+        QCOMPARE(f->control<QDateEdit>("DateTimePicker1")->date(), QDate(2024, 2, 29));
+        QCOMPARE(f->control<QDateEdit>("DateTimePicker2")->date(), QDate(2025, 2, 28));
+        QCOMPARE(f->control<QDateEdit>("DateTimePicker3")->date(), QDate(2024, 2, 29));
     }
 
     void listByContent()
@@ -393,7 +383,7 @@ private slots:
                                           "VALUES ('128/21', '2021-02-05', 'gyomor', 'láda', '2021-03-01', '5')"));
         PreviewCapture capture;
         open();
-        auto *content = w<QComboBox>("DBLookupComboBox1");
+        auto *content = f->control<QComboBox>("DBLookupComboBox1");
         QCOMPARE(content->currentIndex(), -1);
         QStringList contents;
         for (int i = 0; i < content->count(); ++i)
@@ -401,7 +391,7 @@ private slots:
         contents.sort();
         QCOMPARE(contents, (QStringList{"forg. vékonybél", "gyomor"}));
         content->setCurrentText(QStringLiteral("gyomor"));
-        w<QPushButton>("BitBtn3")->click();
+        f->control<QPushButton>("BitBtn3")->click();
         QTRY_COMPARE(capture.reports().size(), 1);
         QCOMPARE(capture.last().templateName, QStringLiteral("beleslista.lrf"));
         const QStringList lines = PdfReader::lines(PdfReader::text(capture.last().pdf));

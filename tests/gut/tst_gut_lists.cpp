@@ -7,13 +7,14 @@
 #include "gut/gut_data.h"
 #include "gut/gut_lists_form.h"
 #include "support/form_controls.h"
+#include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/host_program.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
-#include "support/template_folder.h"
 #include "support/test_database.h"
 
 #include <QComboBox>
@@ -23,50 +24,47 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <optional>
+
 class TestGutLists : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemplateFolder> folder;
-    std::unique_ptr<TForm55> form;
+    std::unique_ptr<ProgramFolder> folder;
+    std::optional<FormUnderTest<TForm55>> f;
 
-    template <typename T = QWidget>
-    T *w(const char *name) const
-    {
-        return FormControls::find<T>(form.get(), name);
-    }
     QStringList visiblePrintButtons() const
     {
         QStringList shown;
         for (const char *name : {"BitBtn2", "BitBtn4", "BitBtn6", "Button1", "Button2"})
-            if (w(name)->isVisible())
+            if (f->control(name)->isVisible())
                 shown << QString::fromLatin1(name);
         return shown;
     }
     // The list as the user sees it once it is read.
     QStringList listed() const
     {
-        w<DataGrid>("DBGrid1")->waitUntilLoaded();
-        return GridClicks::column(w<DataGrid>("DBGrid1"), QStringLiteral("sorszam"));
+        f->control<DataGrid>("DBGrid1")->waitUntilLoaded();
+        return GridClicks::column(f->control<DataGrid>("DBGrid1"), QStringLiteral("sorszam"));
     }
 
     void byBuyer(const QString &buyer)
     {
-        w<QComboBox>("DBLookupComboBox1")->setCurrentText(buyer);
-        w<QPushButton>("BitBtn1")->click();
+        f->control<QComboBox>("DBLookupComboBox1")->setCurrentText(buyer);
+        f->control<QPushButton>("BitBtn1")->click();
     }
     void between(const QDate &from, const QDate &to)
     {
-        w<QDateEdit>("DateTimePicker1")->setDate(from);
-        w<QDateEdit>("DateTimePicker2")->setDate(to);
-        w<QPushButton>("BitBtn3")->click();
+        f->control<QDateEdit>("DateTimePicker1")->setDate(from);
+        f->control<QDateEdit>("DateTimePicker2")->setDate(to);
+        f->control<QPushButton>("BitBtn3")->click();
     }
     void betweenTo(const QDate &from, const QDate &to, const QString &buyer)
     {
-        w<QDateEdit>("DateTimePicker3")->setDate(from);
-        w<QDateEdit>("DateTimePicker4")->setDate(to);
-        w<QComboBox>("DBLookupComboBox2")->setCurrentText(buyer);
-        w<QPushButton>("BitBtn5")->click();
+        f->control<QDateEdit>("DateTimePicker3")->setDate(from);
+        f->control<QDateEdit>("DateTimePicker4")->setDate(to);
+        f->control<QComboBox>("DBLookupComboBox2")->setCurrentText(buyer);
+        f->control<QPushButton>("BitBtn5")->click();
     }
     QStringList summary() const
     {
@@ -81,12 +79,12 @@ private slots:
     {
         TextValues::useProgramLocale();
         TestDatabase::create(QStringLiteral("gut_lists"));
-        folder = std::make_unique<TemplateFolder>();
+        folder = std::make_unique<ProgramFolder>();
         for (const char *name : {"belvevo.lrf", "belvevodatumkozott.lrf", "belvevodatumkozottvevovel.lrf",
                                  "batchlist.lrf", "declaration.lrf"}) {
             QFile file(QStringLiteral(VP_SOURCE_DIR "/templates/") + QString::fromLatin1(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            folder->add(QString::fromLatin1(name), file.readAll());
+            folder->addTemplate(QString::fromLatin1(name), file.readAll());
         }
         TestDatabase::exec(QStringLiteral("INSERT INTO bvevo (vneve) VALUES ('Bél-Trade Kft.'), ('Casings GmbH')"));
         // Three batches to Casings GmbH in March (10, 20, 30), one the day after the interval, one to another
@@ -109,19 +107,14 @@ private slots:
             "('7/21', '2021-02-07', 'gyomor', 'hordó', '', '', '', '', '', '')"));
     }
 
-    void init()
-    {
-        form = std::make_unique<TForm55>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() { form.reset(); }
+    void init() { f.emplace(); }
+    void cleanup() { f.reset(); }
 
     void buttonsPerSearch()
     {
         QCOMPARE(visiblePrintButtons(), QStringList());
-        QCOMPARE(w<QComboBox>("DBLookupComboBox1")->currentIndex(), -1);
-        QCOMPARE(w<QComboBox>("DBLookupComboBox2")->currentIndex(), -1);
+        QCOMPARE(f->control<QComboBox>("DBLookupComboBox1")->currentIndex(), -1);
+        QCOMPARE(f->control<QComboBox>("DBLookupComboBox2")->currentIndex(), -1);
         byBuyer(QStringLiteral("Casings GmbH"));
         QCOMPARE(visiblePrintButtons(), QStringList{"BitBtn2"});
         QCOMPARE(listed(), (QStringList{"4/21", "3/21", "2/21", "1/21"}));
@@ -132,7 +125,7 @@ private slots:
         byBuyer(QStringLiteral("Bél-Trade Kft."));
         QCOMPARE(visiblePrintButtons(), QStringList{"BitBtn2"});
         QCOMPARE(listed(), QStringList{"5/21"});
-        Screenshot::save(form.get(), QStringLiteral("TForm55"));
+        Screenshot::save(f->form.get(), QStringLiteral("TForm55"));
     }
 
     // Inclusive at both ends: the first and last day of March are in, 1 April is not.
@@ -151,9 +144,9 @@ private slots:
     {
         MessageBoxes boxes;
         byBuyer(QStringLiteral("Casings GmbH"));
-        w<QComboBox>("DBLookupComboBox1")->setCurrentIndex(-1);
-        w<QPushButton>("BitBtn1")->click();
-        w<QPushButton>("BitBtn5")->click();
+        f->control<QComboBox>("DBLookupComboBox1")->setCurrentIndex(-1);
+        f->control<QPushButton>("BitBtn1")->click();
+        f->control<QPushButton>("BitBtn5")->click();
         QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("Válassz vevőt a listából!"),
                                              QStringLiteral("Válassz vevőt a listából!")}));
         QCOMPARE(listed().size(), 4);
@@ -173,8 +166,8 @@ private slots:
         if (!sqlMode.isEmpty())
             TestDatabase::exec(QStringLiteral("SET SESSION sql_mode = '%1'").arg(sqlMode));
         betweenTo(QDate(2021, 3, 1), QDate(2021, 4, 1), QStringLiteral("Casings GmbH"));
-        QVERIFY(w<DataGrid>("DBGrid1")->waitUntilLoaded());
-        QCOMPARE(GridClicks::column(w<DataGrid>("DBGrid1"), QStringLiteral("meter")),
+        QVERIFY(f->control<DataGrid>("DBGrid1")->waitUntilLoaded());
+        QCOMPARE(GridClicks::column(f->control<DataGrid>("DBGrid1"), QStringLiteral("meter")),
                  (QStringList{"116.85", "285", "190", "95"}));
         QCOMPARE(summary(), (QStringList{"2021-02-10", "2021-02-26", "72.3"}));
         betweenTo(QDate(2021, 5, 1), QDate(2021, 5, 31), QStringLiteral("Casings GmbH"));
@@ -234,7 +227,7 @@ private slots:
         else
             betweenTo(from, to, QStringLiteral("Casings GmbH"));
         PreviewCapture capture;
-        FormControls::find<QPushButton>(form.get(), qPrintable(button))->click();
+        FormControls::find<QPushButton>(f->form.get(), qPrintable(button))->click();
         QTRY_COMPARE(capture.reports().size(), 1);
         QCOMPARE(capture.last().templateName, templateName);
         const QString text = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));

@@ -6,6 +6,7 @@
 #include "support/mail_server.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
+#include "support/program_folder.h"
 #include "support/test_database.h"
 
 #include <QApplication>
@@ -67,13 +68,13 @@ class TestMail : public QObject
 
     QTemporaryDir certificates;
     QTemporaryDir files;
-    std::unique_ptr<TestDatabase::ProgramFolder> program;
+    std::unique_ptr<ProgramFolder> program;
 
     // config.ini's [mail] for a server on port, trusting the test's authority.
     void useSettings(int port, const QString &password = kPassword, const QString &caFile = QStringLiteral("ca.pem"))
     {
         program.reset();
-        program = std::make_unique<TestDatabase::ProgramFolder>(
+        program = std::make_unique<ProgramFolder>(
             ConnectionParams{},
             QStringLiteral("\n[mail]\nsmtp_host=127.0.0.1\nsmtp_port=%1\nsmtp_user=%2\nsmtp_password=%3\n"
                            "sender=%2\nca_file=%4\n")
@@ -175,7 +176,7 @@ private slots:
     {
         QFETCH(QString, setting);
         QFETCH(int, port);
-        TestDatabase::ProgramFolder folder(ConnectionParams{}, QStringLiteral("\n[mail]\nsmtp_port=") + setting + "\n");
+        ProgramFolder folder(ConnectionParams{}, QStringLiteral("\n[mail]\nsmtp_port=") + setting + "\n");
         if (port == 0)
             QVERIFY_THROWS_EXCEPTION(AppError, MailAccount::fromSettings());
         else

@@ -10,9 +10,9 @@
 #include "maintenance/fault_entry_form.h"
 #include "maintenance/floor_plan_form.h"
 #include "maintenance/maintenance_forms.h"
+#include "support/program_folder.h"
 #include "support/test_database.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,18 +23,15 @@ namespace MaintenanceFixture {
 inline const QStringList kIconFiles{"Apply.ico", "Settings.ico", "Left.ico", "Right.ico", "Up.ico", "Down.ico"};
 
 // config.ini (the test database, extraLines appended), the built icons and templates beside it.
-class Folder : public TestDatabase::ProgramFolder
+class Folder : public ProgramFolder
 {
 public:
     explicit Folder(const ConnectionParams &params, const QString &extraLines = QString())
-        : ProgramFolder(params, QStringLiteral("\n[maintenance]\nworkers=Péter|János|Gábor\n") + extraLines)
+        : ProgramFolder(params, QStringLiteral("\n[maintenance]\nworkers=Péter|János|Gábor\n") + extraLines,
+                        Templates::Built)
     {
         for (const QString &icon : kIconFiles)
             QVERIFY(QFile::copy(QStringLiteral(VP_BINARY_DIR "/") + icon, path() + QLatin1Char('/') + icon));
-        QDir(path()).mkdir(QStringLiteral("templates"));
-        for (const QString &name : QDir(QStringLiteral(VP_BINARY_DIR "/templates")).entryList(QDir::Files))
-            QVERIFY(QFile::copy(QStringLiteral(VP_BINARY_DIR "/templates/") + name,
-                                path() + QStringLiteral("/templates/") + name));
     }
 };
 

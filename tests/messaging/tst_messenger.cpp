@@ -10,6 +10,7 @@
 #include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -21,6 +22,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -63,7 +66,7 @@ class TestMessenger : public QObject
     Q_OBJECT
 
     ConnectionParams params;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
 
     void writeConfig(const QByteArray &chatLine)
     {
@@ -86,7 +89,7 @@ private slots:
     {
         TextValues::useProgramLocale();
         params = TestDatabase::create(QStringLiteral("messenger"));
-        folder = std::make_unique<TestDatabase::ProgramFolder>(params);
+        folder = std::make_unique<ProgramFolder>(params);
     }
     void init()
     {
@@ -185,15 +188,13 @@ private slots:
     // A config.ini that cannot be written is said, and no name is registered.
     void unwritableConfigIsReported()
     {
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("config.ini"))); // a folder where the file should be
-        const QString before = AppPaths::baseDir();
-        AppPaths::setBaseDir(dir.path());
+        std::optional<ProgramFolder> dir(std::in_place);
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("config.ini"))); // a folder where the file should be
         Form f;
         MessageBoxes boxes;
         f.edit("LabeledEdit1")->setText(QStringLiteral("Kovács"));
         f.press("Button1");
-        AppPaths::setBaseDir(before);
+        dir.reset();
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY2(boxes.last().startsWith(QStringLiteral("A config.ini nem írható")), qPrintable(boxes.last()));
         QVERIFY(chatUsers().isEmpty());

@@ -7,7 +7,9 @@
 #include "core/sql.h"
 #include "core/text_values.h"
 #include "messaging/messenger_form.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -36,11 +38,11 @@ class TestNewMessageNotice : public QObject
     // ticks itself, so a tick never comes from waiting.
     std::unique_ptr<TForm1> start(const QString &chatName)
     {
-        TestDatabase::ProgramFolder folder(
+        ProgramFolder folder(
             params, QStringLiteral("[dashboard]\nurl=http://127.0.0.1:9/\n[CHAT]\nusername=%1\n").arg(chatName));
         auto panel = std::make_unique<TForm1>();
         panel->show();
-        startedTimer = panel->findChild<QTimer *>(QStringLiteral("Timer1"));
+        startedTimer = FormControls::find<QTimer>(panel.get(), "Timer1");
         timerWasRunning = startedTimer->isActive();
         startedTimer->stop();
         return panel;
@@ -68,7 +70,7 @@ class TestNewMessageNotice : public QObject
             panel->Timer1Timer();
     }
 
-    static QToolButton *closeButton(TForm1 *panel) { return panel->notifier()->findChild<QToolButton *>(); }
+    static QToolButton *closeButton(TForm1 *panel) { return FormControls::find<QToolButton>(panel->notifier()); }
 
 private slots:
     void initTestCase()

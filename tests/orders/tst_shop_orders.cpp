@@ -10,6 +10,7 @@
 #include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -334,11 +335,11 @@ private slots:
     // The control panel's button stays hidden and disabled, and no level may open the form.
     void ordersButtonIsNeverReachable()
     {
-        TestDatabase::ProgramFolder folder(params, QStringLiteral("[dashboard]\nurl=http://127.0.0.1:9/\n"));
+        ProgramFolder folder(params, QStringLiteral("[dashboard]\nurl=http://127.0.0.1:9/\n"));
         TForm1 panel;
         for (const char *level : {"0", "1", "2", "3", "4", "5"}) {
             panel.logIn(QString::fromLatin1(level), QStringLiteral("user"));
-            auto *button = panel.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+            auto *button = FormControls::find<QPushButton>(&panel, "BitBtn1");
             QVERIFY(button && !button->isVisible() && !button->isEnabled());
             QVERIFY(!panel.mayOpen(QStringLiteral("BitBtn1")));
             panel.openForm(QStringLiteral("BitBtn1"));

@@ -5,14 +5,15 @@
 #include "printing/page_layout.h"
 #include "printing/report_preview.h"
 #include "printing/report_preview_dialog.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -153,15 +154,13 @@ private slots:
         PageLayout layout(QStringLiteral("example"));
         layout.setText(QStringLiteral("RLLabel1"), QStringLiteral("Sertés vékonybél"));
         const QString refusing = dir.filePath(QStringLiteral("nincs/ilyen/mappa/lap.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(refusing);
+        const auto printer = PdfPrinter::to(refusing);
         MessageBoxes boxes(open ? QMessageBox::Yes : QMessageBox::No);
         PreviewCapture capture(savePdf ? PreviewCapture::Answer::SavePdf : PreviewCapture::Answer::Look);
 
-        QCOMPARE(
-            layout.printOrPreview(nullptr, 2, QStringLiteral("A lap nem készült el."), noPrinter ? nullptr : &printer),
-            savePdf);
+        QCOMPARE(layout.printOrPreview(nullptr, 2, QStringLiteral("A lap nem készült el."),
+                                       noPrinter ? nullptr : printer.get()),
+                 savePdf);
         const QString reason = noPrinter ? QStringLiteral("Nincs alapértelmezett nyomtató beállítva ezen a gépen, a "
                                                           "nyomtatás elmaradt.")
                                          : QStringLiteral("A nyomtató nem fogadta el a nyomtatást: ") + refusing;
@@ -178,9 +177,7 @@ private slots:
     void previewOfferedPrintsTheCopiesAskedFor()
     {
         PageLayout layout(QStringLiteral("example"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("nincs/ilyen/mappa/lap.pdf")));
+        const auto printer = PdfPrinter::to(dir.filePath(QStringLiteral("nincs/ilyen/mappa/lap.pdf")));
         MessageBoxes boxes(QMessageBox::Yes);
         int offeredCopies = 0;
         QTimer watch;
@@ -193,7 +190,7 @@ private slots:
                 if (offeredCopies == 0 && !preview->property("asked").toBool()) {
                     preview->setProperty("asked", true);
                     QTimer::singleShot(0, preview, [preview] {
-                        preview->preview()->findChild<QAction *>(QStringLiteral("PrintAction"))->trigger();
+                        FormControls::find<QAction>(preview->preview(), "PrintAction")->trigger();
                     });
                 } else if (offeredCopies != 0) {
                     preview->accept();
@@ -201,7 +198,7 @@ private slots:
             }
         });
         watch.start(20);
-        QVERIFY(!layout.printOrPreview(nullptr, 3, QStringLiteral("A lap nem készült el."), &printer));
+        QVERIFY(!layout.printOrPreview(nullptr, 3, QStringLiteral("A lap nem készült el."), printer.get()));
         QCOMPARE(offeredCopies, 3);
     }
 

@@ -1,7 +1,7 @@
 // vezerlopult --render: template authors render a template from CSV files to PDF without the program's
 // windows or database.
+#include "support/form_controls.h"
 #include "support/pdf_reader.h"
-#include "support/template_folder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -52,10 +52,10 @@ class TestRenderCommand : public QObject
 private slots:
     void initTestCase()
     {
-        writeFile(path("t.lrf"), Template);
-        writeFile(path("rows.csv"), "nev,db\n\"Kiss, Ödön\",2\nŰr Éva,3\n");
-        writeFile(path("rows2.csv"), "tetel\nfőtt\n");
-        writeFile(path("bad.csv"), "nev,db\n\"nyitott,1\n");
+        FormControls::writeFile(path("t.lrf"), Template);
+        FormControls::writeFile(path("rows.csv"), "nev,db\n\"Kiss, Ödön\",2\nŰr Éva,3\n");
+        FormControls::writeFile(path("rows2.csv"), "tetel\nfőtt\n");
+        FormControls::writeFile(path("bad.csv"), "nev,db\n\"nyitott,1\n");
     }
 
     void rendersTemplateFromCsvToPdf()

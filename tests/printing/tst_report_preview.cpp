@@ -4,9 +4,10 @@
 #include "printing/report_preview.h"
 #include "printing/report_preview_dialog.h"
 #include "printing/reports.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
 #include "support/pdf_reader.h"
-#include "support/template_folder.h"
+#include "support/program_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +43,7 @@ ReportRows rows(int count)
 
 void trigger(QWidget *root, const char *action)
 {
-    auto *a = root->findChild<QAction *>(QLatin1String(action));
+    auto *a = FormControls::find<QAction>(root, QLatin1String(action));
     QVERIFY2(a, action);
     a->trigger();
 }
@@ -76,10 +77,10 @@ class TestReportPreview : public QObject
 {
     Q_OBJECT
 
-    TemplateFolder folder;
+    ProgramFolder folder;
 
 private slots:
-    void initTestCase() { folder.add(QStringLiteral("havi.lrf"), ListTemplate); }
+    void initTestCase() { folder.addTemplate(QStringLiteral("havi.lrf"), ListTemplate); }
 
     // The form's call shows the window maximised and returns only when the user closes it; meanwhile the
     // user pages through the report.
@@ -97,8 +98,8 @@ private slots:
             QCOMPARE(preview->currentPage(), 1);
             trigger(dialog, "LastPageAction");
             QCOMPARE(preview->currentPage(), 2);
-            QCOMPARE(dialog->findChild<QSpinBox *>(QStringLiteral("PageSpin"))->value(), 3);
-            dialog->findChild<QSpinBox *>(QStringLiteral("PageSpin"))->setValue(2);
+            QCOMPARE(FormControls::find<QSpinBox>(dialog, "PageSpin")->value(), 3);
+            FormControls::find<QSpinBox>(dialog, "PageSpin")->setValue(2);
             QCOMPARE(preview->currentPage(), 1);
             trigger(dialog, "FirstPageAction");
             QCOMPARE(preview->currentPage(), 0);
@@ -134,7 +135,7 @@ private slots:
         shoot(&preview, QStringLiteral("preview-find"));
 
         MessageBoxes boxes;
-        auto *edit = preview.findChild<QLineEdit *>(QStringLiteral("FindEdit"));
+        auto *edit = FormControls::find<QLineEdit>(&preview, "FindEdit");
         edit->setText(QStringLiteral("Kovács"));
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("A keresett szöveg nem található: Kovács")});
@@ -182,7 +183,7 @@ private slots:
         QCOMPARE(preview.pageCount(), 1);
         preview.clear();
         QCOMPARE(preview.pageCount(), 0);
-        QVERIFY(!preview.findChild<QAction *>(QStringLiteral("PrintAction"))->isEnabled());
+        QVERIFY(!FormControls::find<QAction>(&preview, "PrintAction")->isEnabled());
         QVERIFY(!preview.findNext(QStringLiteral("Ödön")));
     }
 };

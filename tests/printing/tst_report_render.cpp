@@ -6,8 +6,9 @@
 #include "forms/data_grid.h"
 #include "printing/report_output.h"
 #include "printing/reports.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
-#include "support/template_folder.h"
+#include "support/program_folder.h"
 #include "support/test_database.h"
 
 #include <QDir>
@@ -101,15 +102,15 @@ class TestReportRender : public QObject
 {
     Q_OBJECT
 
-    TemplateFolder folder;
+    ProgramFolder folder;
     QString pdf;
 
 private slots:
     void initTestCase()
     {
-        folder.add(QStringLiteral("savok.lrf"), BandsTemplate);
-        folder.add(QStringLiteral("lista.lrf"), ListTemplate);
-        folder.add(QStringLiteral("nyujtott.lrf"), StretchTemplate);
+        folder.addTemplate(QStringLiteral("savok.lrf"), BandsTemplate);
+        folder.addTemplate(QStringLiteral("lista.lrf"), ListTemplate);
+        folder.addTemplate(QStringLiteral("nyujtott.lrf"), StretchTemplate);
         pdf = folder.filePath(QStringLiteral("out.pdf"));
     }
 
@@ -273,15 +274,13 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QStringList, pageNumbers);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setCopyCount(copies);
+        const auto printer = PdfPrinter::to(pdf);
+        printer->setCopyCount(copies);
         if (from > 0) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(from, to);
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setFromTo(from, to);
         }
-        ReportOutput::print(*Reports::open(QStringLiteral("lista.lrf"), list(130)), printer);
+        ReportOutput::print(*Reports::open(QStringLiteral("lista.lrf"), list(130)), *printer);
         QStringList printed;
         for (const QString &page : PdfReader::pages(pdf))
             printed << PdfReader::lines(page).last().section(QLatin1Char(' '), -2, -2);

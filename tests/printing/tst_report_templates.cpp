@@ -8,9 +8,10 @@
 #include "printing/report_rows.h"
 #include "printing/report_variables.h"
 #include "printing/reports.h"
+#include "support/form_controls.h"
 #include "support/message_boxes.h"
+#include "support/program_folder.h"
 
-#include "support/template_folder.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,10 +46,10 @@ class TestReportTemplates : public QObject
 {
     Q_OBJECT
 
-    TemplateFolder folder;
+    ProgramFolder folder;
 
 private slots:
-    void initTestCase() { folder.add(QStringLiteral("jo.lrf"), GoodTemplate); }
+    void initTestCase() { folder.addTemplate(QStringLiteral("jo.lrf"), GoodTemplate); }
 
     // The templates folder beside the executable, however the path to it was put together.
     void findsTemplateByNameAndByPathWithDoubledSeparator_data()
@@ -118,7 +119,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, message);
         QFETCH(QString, detail);
-        folder.add(QStringLiteral("hibas.lrf"), text);
+        folder.addTemplate(QStringLiteral("hibas.lrf"), text);
         try {
             Reports::open(QStringLiteral("hibas.lrf"));
             QFAIL("a malformed template was accepted");
@@ -241,7 +242,7 @@ private slots:
         QFETCH(QStringList, columns);
         QFETCH(QStringList, cells);
         QTemporaryDir dir;
-        writeFile(dir.filePath(QStringLiteral("r.csv")), csv);
+        FormControls::writeFile(dir.filePath(QStringLiteral("r.csv")), csv);
         const ReportRows rows = ReportRows::fromCsv(dir.filePath(QStringLiteral("r.csv")));
         QCOMPARE(rows.columns(), columns);
         QStringList got;
@@ -265,7 +266,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("r.csv"));
-        writeFile(path, csv);
+        FormControls::writeFile(path, csv);
         try {
             ReportRows::fromCsv(path);
             QFAIL("a faulty CSV was accepted");

@@ -1,6 +1,5 @@
 // The daily slaughter listing against the real database: choosing, the over-listing check, serial ranges,
 // the running total that outlives the form, "Törlés", and the two-minute refresh.
-#include "core/app_paths.h"
 #include "core/database.h"
 #include "core/sql.h"
 #include "core/text_values.h"
@@ -14,6 +13,7 @@
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -62,11 +62,13 @@ class TestDailyListing : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<ProgramFolder> programFolder; // the templates the build puts beside the program
+
 private slots:
     void initTestCase()
     {
         TestDatabase::create(QStringLiteral("daily_listing"));
-        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+        programFolder = std::make_unique<ProgramFolder>(ProgramFolder::Templates::Built);
     }
     void init() { TestDatabase::reset(); }
 
@@ -90,7 +92,7 @@ private slots:
         QVERIFY(!f.button("BitBtn2")->isEnabled());
         QVERIFY(f.label("Label4")->isHidden());
         QVERIFY(f.label("Label1")->isHidden());
-        auto *timer = f.form->findChild<QTimer *>(QStringLiteral("Timer1"));
+        auto *timer = f.control<QTimer>("Timer1");
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 1000);
         QCOMPARE(f.form->countdown(), 120);
@@ -302,7 +304,7 @@ private slots:
     {
         addDelivery(Delivery("FIRST").on("2024-03-01"));
         Form f;
-        auto *timer = f.form->findChild<QTimer *>(QStringLiteral("Timer1"));
+        auto *timer = f.control<QTimer>("Timer1");
         timer->stop(); // the ticks below stand for the seconds; the refresh starts it again
         addDelivery(Delivery("LATER").on("2024-03-02"));
         f.form->Timer1Timer();
@@ -324,7 +326,7 @@ private slots:
     {
         addDelivery(Delivery("FIRST").on("2024-03-01"));
         Form f;
-        f.form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+        f.control<QTimer>("Timer1")->stop();
         for (int tick = 0; tick < 30; ++tick)
             f.form->Timer1Timer();
         addDelivery(Delivery("LATER").on("2024-03-02"));
@@ -339,7 +341,7 @@ private slots:
         Form f;
         f.edit("Edit5")->setText(QStringLiteral("3"));
         f.form->close();
-        QVERIFY(!f.form->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!f.control<QTimer>("Timer1")->isActive());
         QCOMPARE(f.edit("Edit5")->text(), QString());
     }
 
@@ -349,7 +351,7 @@ private slots:
     {
         addDelivery(Delivery("AB30").count(30).from("Nagy Farm", "Baja", "31"));
         Form f;
-        f.form->findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 3, 6));
+        f.control<QDateEdit>("DateTimePicker1")->setDate(QDate(2024, 3, 6));
         PreviewCapture capture;
         f.button("BitBtn1")->click();
         QCOMPARE(capture.last().templateName, QStringLiteral("ukobzas.lrf"));

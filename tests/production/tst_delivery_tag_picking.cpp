@@ -9,8 +9,10 @@
 #include "production/delivery_detail_form.h"
 #include "production/delivery_tag_form.h"
 #include "support/form_controls.h"
+#include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -23,6 +25,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -47,16 +51,11 @@ class TestDeliveryTagPicking : public QObject
 
     ConnectionParams params;
     QTemporaryDir workDir;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
-    std::unique_ptr<TForm10> form;
+    std::unique_ptr<ProgramFolder> folder;
+    std::optional<FormUnderTest<TForm10>> f;
 
-    template <typename T = QWidget>
-    T *w(const char *name) const
-    {
-        return FormControls::find<T>(form.get(), name);
-    }
-    LabeledEdit *edit(const char *name) const { return w<LabeledEdit>(name); }
-    bool checked(const char *name) const { return w<QCheckBox>(name)->isChecked(); }
+    LabeledEdit *edit(const char *name) const { return f->control<LabeledEdit>(name); }
+    bool checked(const char *name) const { return f->control<QCheckBox>(name)->isChecked(); }
 
     // What the supplier part of the form holds, to compare before and after a step.
     QStringList supplierState() const
@@ -67,21 +66,16 @@ class TestDeliveryTagPicking : public QObject
         s << edit("LabeledEdit4")->caption();
         for (const char *name : {"CheckBox1", "CheckBox2", "CheckBox6", "CheckBox7"})
             s << QString::number(checked(name));
-        s << QString::number(w<QCheckBox>("CheckBox7")->isVisible());
+        s << QString::number(f->control<QCheckBox>("CheckBox7")->isVisible());
         return s;
     }
 
-    void openForm()
-    {
-        form = std::make_unique<TForm10>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void openForm() { f.emplace(); }
 
     void lookUp(int registerIndex, const QString &code)
     {
-        w<RadioGroup>("RadioGroup1")->item(registerIndex)->setChecked(true);
-        auto *search = w<QLineEdit>("Edit1");
+        f->control<RadioGroup>("RadioGroup1")->item(registerIndex)->setChecked(true);
+        auto *search = f->control<QLineEdit>("Edit1");
         search->setText(code);
         search->setFocus();
         QTest::keyClick(search, Qt::Key_Return);
@@ -92,8 +86,7 @@ private slots:
     {
         TextValues::useProgramLocale();
         params = TestDatabase::create(QStringLiteral("delivery_tag_picking"));
-        folder =
-            std::make_unique<TestDatabase::ProgramFolder>(params, QStringLiteral("[plant]\nholding_code=4401234\n"));
+        folder = std::make_unique<ProgramFolder>(params, QStringLiteral("[plant]\nholding_code=4401234\n"));
         QDir::setCurrent(workDir.path());
     }
 
@@ -106,7 +99,7 @@ private slots:
         FormControls::writeFile(workDir.filePath(QStringLiteral("b_pot.txt")), "XYZ-987\n");
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { f.reset(); }
 
     // The ribbon button makes a fresh form each time, modal, freed when it closes.
     void ribbonButtonOpensAFreshModalForm()
@@ -116,8 +109,7 @@ private slots:
             opened = Form10;
             QVERIFY(opened && opened->isVisible() && opened->isModal());
             QCOMPARE(opened->windowTitle(), QStringLiteral("Bárca rögzítés"));
-            QCOMPARE(opened->findChild<QLabel *>(QStringLiteral("Panel5"))->text(),
-                     QStringLiteral(" -= Bárca rögzítés =- "));
+            QCOMPARE(FormControls::find<QLabel>(opened, "Panel5")->text(), QStringLiteral(" -= Bárca rögzítés =- "));
             opened->close();
         });
         FormTable::open(QStringLiteral("SpkLargeButton12"), nullptr);
@@ -134,31 +126,32 @@ private slots:
                            "('%2-01-05', 14, 30, 'A2', 'Délutáni'), ('%2-01-04', 14, 5, 'A0', 'Korábbi')")
                 .arg(lastYear, year));
         openForm();
-        Screenshot::save(form.get(), QStringLiteral("tform10_open"));
-        QCOMPARE(w<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
-        QCOMPARE(w<QDateEdit>("DateTimePicker2")->date(), QDate::currentDate());
+        Screenshot::save(f->form.get(), QStringLiteral("tform10_open"));
+        QCOMPARE(f->control<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
+        QCOMPARE(f->control<QDateEdit>("DateTimePicker2")->date(), QDate::currentDate());
         QCOMPARE(edit("LabeledEdit11")->text(), QStringLiteral("4401234"));
         QCOMPARE(edit("LabeledEdit13")->text(), QStringLiteral("0"));
         QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("Sorszám:"));
-        QVERIFY(!w<QCheckBox>("CheckBox7")->isVisible());
-        QCOMPARE(w<QComboBox>("ComboBox4")->currentText(), QStringLiteral("BEJELENTES"));
-        QCOMPARE(w<QComboBox>("ComboBox5")->currentText(), QStringLiteral("HU"));
+        QVERIFY(!f->control<QCheckBox>("CheckBox7")->isVisible());
+        QCOMPARE(f->control<QComboBox>("ComboBox4")->currentText(), QStringLiteral("BEJELENTES"));
+        QCOMPARE(f->control<QComboBox>("ComboBox5")->currentText(), QStringLiteral("HU"));
 
-        auto *deliveries = w<DataGrid>("DBGrid1");
+        auto *deliveries = f->control<DataGrid>("DBGrid1");
         QVERIFY(deliveries->waitUntilLoaded());
         QStringList ids;
         for (int r = 0; r < deliveries->rows()->rowCount(); ++r)
             ids << deliveries->rows()->value(r, QStringLiteral("sorsz_intra"));
         QCOMPARE(ids, (QStringList{"A2", "A1", "A0"}));
         QCOMPARE(deliveries->rows()->columns().size(), 27);
-        QCOMPARE(w<DataGrid>("DBGrid3")->rows()->value(0, QStringLiteral("kod")), QStringLiteral("100"));
-        QCOMPARE(w<DataGrid>("DBGrid2")->rows()->value(2, QStringLiteral("beszallito")), QStringLiteral("Alföld Kft."));
+        QCOMPARE(f->control<DataGrid>("DBGrid3")->rows()->value(0, QStringLiteral("kod")), QStringLiteral("100"));
+        QCOMPARE(f->control<DataGrid>("DBGrid2")->rows()->value(2, QStringLiteral("beszallito")),
+                 QStringLiteral("Alföld Kft."));
 
-        auto *integrators = w<QComboBox>("ComboBox1");
+        auto *integrators = f->control<QComboBox>("ComboBox1");
         QCOMPARE(integrators->count(), 2);
         QCOMPARE(integrators->currentText(), QStringLiteral("-"));
-        QCOMPARE(w<QComboBox>("ComboBox2")->itemText(1), QStringLiteral("KLM-456"));
-        QCOMPARE(w<QComboBox>("ComboBox3")->currentText(), QStringLiteral("XYZ-987"));
+        QCOMPARE(f->control<QComboBox>("ComboBox2")->itemText(1), QStringLiteral("KLM-456"));
+        QCOMPARE(f->control<QComboBox>("ComboBox3")->currentText(), QStringLiteral("XYZ-987"));
     }
 
     // The intake by keyboard: Tab from field to field, each day typed as digits (the arrival day too), the
@@ -166,8 +159,8 @@ private slots:
     void keyboardWalksTheFieldsByTab()
     {
         openForm();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        f->form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
         const auto typeAndTab = [](const char *expected, const QString &text) {
             QWidget *field = QApplication::focusWidget();
             QVERIFY2(field && (field->objectName() == QLatin1String(expected) ||
@@ -187,11 +180,11 @@ private slots:
         typeAndTab("LabeledEdit6", QStringLiteral("20"));
         typeAndTab("LabeledEdit9", QStringLiteral("2400"));
         QCOMPARE(QApplication::focusWidget(), edit("LabeledEdit8"));
-        QCOMPARE(w<QDateEdit>("DateTimePicker1")->date(), QDate(2026, 12, 16));
-        QCOMPARE(w<QSpinBox>("SpinEdit1")->value(), 9);
-        QCOMPARE(w<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Kisalföldi Integráció"));
-        QCOMPARE(w<QComboBox>("ComboBox2")->currentText(), QStringLiteral("RST-555"));
-        QCOMPARE(w<QComboBox>("ComboBox3")->currentText(), QStringLiteral("UVW-666"));
+        QCOMPARE(f->control<QDateEdit>("DateTimePicker1")->date(), QDate(2026, 12, 16));
+        QCOMPARE(f->control<QSpinBox>("SpinEdit1")->value(), 9);
+        QCOMPARE(f->control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Kisalföldi Integráció"));
+        QCOMPARE(f->control<QComboBox>("ComboBox2")->currentText(), QStringLiteral("RST-555"));
+        QCOMPARE(f->control<QComboBox>("ComboBox3")->currentText(), QStringLiteral("UVW-666"));
         QCOMPARE(edit("LabeledEdit6")->text(), QStringLiteral("20"));
         QCOMPARE(edit("LabeledEdit9")->text(), QStringLiteral("2400"));
 
@@ -199,8 +192,8 @@ private slots:
         QTest::keyClick(edit("LabeledEdit12"), Qt::Key_Tab);
         typeAndTab("DateTimePicker2", QStringLiteral("20261215"));
         QCOMPARE(QApplication::focusWidget(), edit("LabeledEdit13"));
-        QCOMPARE(w<QDateEdit>("DateTimePicker2")->date(), QDate(2026, 12, 15));
-        Screenshot::save(form.get(), QStringLiteral("tform10_keyboard"));
+        QCOMPARE(f->control<QDateEdit>("DateTimePicker2")->date(), QDate(2026, 12, 15));
+        Screenshot::save(f->form.get(), QStringLiteral("tform10_keyboard"));
     }
 
     // A list file that is not there is named, the other lists still load, and its drop-down takes typing.
@@ -211,10 +204,10 @@ private slots:
         openForm();
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY2(boxes.last().contains(QStringLiteral("b_rendszam.txt")), qPrintable(boxes.last()));
-        QCOMPARE(w<QComboBox>("ComboBox2")->count(), 0);
-        QCOMPARE(w<QComboBox>("ComboBox1")->count(), 2);
-        QCOMPARE(w<QComboBox>("ComboBox3")->currentText(), QStringLiteral("XYZ-987"));
-        auto *plate = w<QComboBox>("ComboBox2");
+        QCOMPARE(f->control<QComboBox>("ComboBox2")->count(), 0);
+        QCOMPARE(f->control<QComboBox>("ComboBox1")->count(), 2);
+        QCOMPARE(f->control<QComboBox>("ComboBox3")->currentText(), QStringLiteral("XYZ-987"));
+        auto *plate = f->control<QComboBox>("ComboBox2");
         QTest::keyClicks(plate, QStringLiteral("abc-12"));
         QCOMPARE(plate->currentText(), QStringLiteral("ABC-12"));
     }
@@ -233,11 +226,11 @@ private slots:
         QFETCH(QString, description);
         QFETCH(bool, household);
         openForm();
-        GridClicks::click(w<DataGrid>("DBGrid2"), 0); // a foreign supplier first: everything must turn over
+        GridClicks::click(f->control<DataGrid>("DBGrid2"), 0); // a foreign supplier first: everything must turn over
         QVERIFY(checked("CheckBox2"));
-        w<QLineEdit>("Edit1")->setText(QStringLiteral("50"));
+        f->control<QLineEdit>("Edit1")->setText(QStringLiteral("50"));
 
-        GridClicks::click(w<DataGrid>("DBGrid3"), row);
+        GridClicks::click(f->control<DataGrid>("DBGrid3"), row);
         QCOMPARE(edit("LabeledEdit1")->text(), row == 0 ? QStringLiteral("100") : QStringLiteral("101"));
         QCOMPARE(edit("LabeledEdit3")->text(), row == 0 ? QStringLiteral("Bácsalmás") : QStringLiteral("Kiskőrös"));
         QCOMPARE(edit("LabeledEdit10")->text(), QStringLiteral("Bács-Kiskun"));
@@ -246,9 +239,9 @@ private slots:
         QVERIFY(checked("CheckBox1"));
         QVERIFY(!checked("CheckBox2"));
         QVERIFY(!checked("CheckBox7"));
-        QVERIFY(!w<QCheckBox>("CheckBox7")->isVisible());
+        QVERIFY(!f->control<QCheckBox>("CheckBox7")->isVisible());
         QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("Sorszám: "));
-        QCOMPARE(w<QLineEdit>("Edit1")->text(), QString());
+        QCOMPARE(f->control<QLineEdit>("Edit1")->text(), QString());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit("LabeledEdit4")));
     }
 
@@ -256,10 +249,10 @@ private slots:
     void contractCodeThatIsNoNumberChangesNothing()
     {
         openForm();
-        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        GridClicks::click(f->control<DataGrid>("DBGrid2"), 0);
         const QStringList before = supplierState();
         MessageBoxes boxes;
-        GridClicks::click(w<DataGrid>("DBGrid3"), 2);
+        GridClicks::click(f->control<DataGrid>("DBGrid3"), 2);
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY2(boxes.last().contains(QStringLiteral("„1x”")), qPrintable(boxes.last()));
         QCOMPARE(supplierState(), before);
@@ -278,18 +271,18 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, foreign);
         openForm();
-        GridClicks::click(w<DataGrid>("DBGrid3"), 1); // a household contract supplier first
-        GridClicks::click(w<DataGrid>("DBGrid2"), row);
+        GridClicks::click(f->control<DataGrid>("DBGrid3"), 1); // a household contract supplier first
+        GridClicks::click(f->control<DataGrid>("DBGrid2"), row);
         QCOMPARE(checked("CheckBox2"), foreign);
         QCOMPARE(edit("LabeledEdit4")->caption(), foreign ? QStringLiteral("INTRA.EU.") : QStringLiteral("Sorszám:"));
-        QCOMPARE(w<QCheckBox>("CheckBox7")->isVisible(), foreign);
+        QCOMPARE(f->control<QCheckBox>("CheckBox7")->isVisible(), foreign);
         QCOMPARE(checked("CheckBox7"), foreign);
         QVERIFY(!checked("CheckBox1"));
         QVERIFY(!checked("CheckBox6"));
         QCOMPARE(edit("LabeledEdit7")->text(), QStringLiteral("fehér hús, vegyes ivar"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit("LabeledEdit4")));
         if (foreign)
-            Screenshot::save(form.get(), QStringLiteral("tform10_foreign_pick"));
+            Screenshot::save(f->form.get(), QStringLiteral("tform10_foreign_pick"));
     }
 
     void lookUpByCode_data()
@@ -352,7 +345,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, message);
         openForm();
-        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        GridClicks::click(f->control<DataGrid>("DBGrid2"), 0);
         const QStringList before = supplierState();
         MessageBoxes boxes;
         lookUp(registerIndex, code);
@@ -364,14 +357,14 @@ private slots:
     void numberLabelFollowsForeign()
     {
         openForm();
-        auto *foreign = w<QCheckBox>("CheckBox2");
+        auto *foreign = f->control<QCheckBox>("CheckBox2");
         foreign->click();
         QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("INTRA.EU."));
         foreign->click();
         QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("Sorszám:"));
-        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        GridClicks::click(f->control<DataGrid>("DBGrid2"), 0);
         QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("INTRA.EU."));
-        GridClicks::click(w<DataGrid>("DBGrid3"), 0);
+        GridClicks::click(f->control<DataGrid>("DBGrid3"), 0);
         QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("Sorszám: "));
     }
 
@@ -379,8 +372,8 @@ private slots:
     void descriptionPresetsReactToClicks()
     {
         openForm();
-        auto *white = w<QCheckBox>("CheckBox3");
-        auto *mixed = w<QCheckBox>("CheckBox4");
+        auto *white = f->control<QCheckBox>("CheckBox3");
+        auto *mixed = f->control<QCheckBox>("CheckBox4");
         white->click();
         QVERIFY(white->isChecked());
         QCOMPARE(edit("LabeledEdit7")->text(), QStringLiteral("fehér hús"));
@@ -398,9 +391,9 @@ private slots:
     {
         openForm();
         for (const char *name : {"SpeedButton2", "SpeedButton2", "SpeedButton5"})
-            QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton);
+            QTest::mouseClick(f->control<QPushButton>(name), Qt::LeftButton);
         QCOMPARE(edit("LabeledEdit8")->text(), QStringLiteral(" 2 2 5"));
-        QTest::mouseClick(w<QPushButton>("BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(f->control<QPushButton>("BitBtn2"), Qt::LeftButton);
         QCOMPARE(edit("LabeledEdit8")->text(), QString());
     }
 
@@ -420,11 +413,11 @@ private slots:
                            "('2024-03-07', 'AB1', 9, '16 - 24', ' 7')"));
         Form27 = new TForm27;
         openForm();
-        QVERIFY(w<DataGrid>("DBGrid1")->waitUntilLoaded());
-        GridClicks::doubleClick(w<DataGrid>("DBGrid1"), 0);
+        QVERIFY(f->control<DataGrid>("DBGrid1")->waitUntilLoaded());
+        GridClicks::doubleClick(f->control<DataGrid>("DBGrid1"), 0);
         QTRY_VERIFY(Form27->isVisible());
         const auto label = [](const char *name) {
-            return Form27->findChild<QLabel *>(QString::fromLatin1(name))->text();
+            return FormControls::find<QLabel>(Form27, QString::fromLatin1(name))->text();
         };
         QCOMPARE(label("Label5"), year + QStringLiteral("-01-05"));
         QCOMPARE(label("Label6"), QStringLiteral("14"));
@@ -437,8 +430,8 @@ private slots:
         QCOMPARE(label("Label27"), QStringLiteral("Igen"));
         QCOMPARE(label("Label31"), QStringLiteral("Igen"));
         QCOMPARE(label("Label33"), QStringLiteral("Igen"));
-        QVERIFY(Form27->findChild<QWidget *>(QStringLiteral("Panel1"))->isVisible());
-        auto *batches = Form27->findChild<DataGrid *>(QStringLiteral("DBGrid1"));
+        QVERIFY(FormControls::find<QWidget>(Form27, "Panel1")->isVisible());
+        auto *batches = FormControls::find<DataGrid>(Form27, "DBGrid1");
         QCOMPARE(batches->rows()->columns(), (QStringList{"datum", "db", "sorszam", "szallas"}));
         QCOMPARE(batches->rows()->rowCount(), 2);
         QCOMPARE(batches->rows()->value(0, QStringLiteral("datum")), QStringLiteral("2024-03-07"));
@@ -446,8 +439,8 @@ private slots:
         Screenshot::save(Form27, QStringLiteral("tform27_detail"));
 
         // The detail window outlives the form that filled it.
-        form->close();
-        form.reset();
+        f->form->close();
+        f.reset();
         QVERIFY(Form27);
         QVERIFY(Form27->isVisible());
         delete Form27;

@@ -9,11 +9,14 @@
 #include "production/delivery_tag_layout_form.h"
 #include "production/foreign_notice_mail_form.h"
 #include "support/form_controls.h"
+#include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/host_program.h"
 #include "support/message_boxes.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -27,6 +30,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -61,25 +66,18 @@ class TestDeliveryTagRecording : public QObject
 
     ConnectionParams params;
     QTemporaryDir workDir;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
-    std::unique_ptr<TForm10> form;
+    std::unique_ptr<ProgramFolder> folder;
+    std::optional<FormUnderTest<TForm10>> f;
     std::unique_ptr<QPrinter> printer;
     QString pdf;
     int printed = 0;
 
-    template <typename T = QWidget>
-    T *w(const char *name) const
-    {
-        return FormControls::find<T>(form.get(), name);
-    }
-    LabeledEdit *edit(const char *name) const { return w<LabeledEdit>(name); }
+    LabeledEdit *edit(const char *name) const { return f->control<LabeledEdit>(name); }
 
     // The tags go to a PDF file, one file per print.
     void printTo(const QString &path)
     {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
+        printer = PdfPrinter::to(path);
         printer->setCopyCount(3); // the form asks for one copy whatever the printer held
         Form11->setPrinter(printer.get());
         pdf = path;
@@ -88,12 +86,7 @@ class TestDeliveryTagRecording : public QObject
 
     QStringList tagLines() const { return PdfReader::lines(PdfReader::text(pdf)); }
 
-    void openForm()
-    {
-        form = std::make_unique<TForm10>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void openForm() { f.emplace(); }
 
     void typeDelivery(const QString &number, const QString &count, const QString &weight)
     {
@@ -105,17 +98,17 @@ class TestDeliveryTagRecording : public QObject
         edit("LabeledEdit12")->setText(QStringLiteral("7712345"));
         edit("LabeledEdit14")->setText(QStringLiteral("IMP-9"));
         for (const char *pen : {"SpeedButton1", "SpeedButton3"})
-            w<QPushButton>(pen)->click();
+            f->control<QPushButton>(pen)->click();
     }
 
-    void record() { w<QPushButton>("BitBtn1")->click(); }
+    void record() { f->control<QPushButton>("BitBtn1")->click(); }
 
 private slots:
     void initTestCase()
     {
         TextValues::useProgramLocale();
         params = TestDatabase::create(QStringLiteral("delivery_tag_recording"));
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
+        folder = std::make_unique<ProgramFolder>(
             params, QStringLiteral("[plant]\nholding_code=4410273\npostal_address=6500 Baja, Szegedi út 120.\n"
                                    "traces_recipient=traces@hatosag.example\n[mail]\nsender=iroda@veltamar.example\n"));
         QDir::setCurrent(workDir.path());
@@ -140,7 +133,7 @@ private slots:
         openForm();
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { f.reset(); }
 
     void cleanupTestCase()
     {
@@ -153,7 +146,7 @@ private slots:
     void foreignOwnSlaughterDelivery()
     {
         const QString today = TextValues::dbDate(QDate::currentDate());
-        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        GridClicks::click(f->control<DataGrid>("DBGrid2"), 0);
         typeDelivery(QStringLiteral("12345"), QStringLiteral("25"), QStringLiteral("2450.5"));
         record();
 
@@ -208,8 +201,8 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("BÉRVÁGÁS")));
 
         QVERIFY(Form41->isVisible());
-        QCOMPARE(Form41->parentWidget(), form.get());
-        QCOMPARE(Form41->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n')),
+        QCOMPARE(Form41->parentWidget(), f->form.get());
+        QCOMPARE(FormControls::find<QPlainTextEdit>(Form41, "Memo1")->toPlainText().split(QLatin1Char('\n')),
                  (QStringList{"Beérkezett külföldi", " ", "Beérkezés dátuma: " + today, " ", "Feladás helye: SK SAJÁT",
                               " ", "Mennyiség: 25 db", " ", "INTRAKÓD: INTRA.EU.12345", " ", " ",
                               "Küldte: Veltamar Kft. Vezérlőpult alkalmazás"}));
@@ -247,7 +240,7 @@ private slots:
         QFETCH(QString, serialLine);
         QFETCH(QString, description);
         QFETCH(bool, contract);
-        GridClicks::click(w<DataGrid>(qPrintable(grid)), row);
+        GridClicks::click(f->control<DataGrid>(qPrintable(grid)), row);
         typeDelivery(QStringLiteral(" ab123 "), QStringLiteral("40"), QString());
         record();
 
@@ -276,18 +269,18 @@ private slots:
     {
         const QDate arrival(2026, 3, 2);
         const QDate dispatch(2026, 3, 1);
-        w<QDateEdit>("DateTimePicker1")->setDate(arrival);
-        w<QDateEdit>("DateTimePicker2")->setDate(dispatch);
-        w<QSpinBox>("SpinEdit1")->setValue(14);
-        w<QComboBox>("ComboBox1")->setCurrentIndex(1);
-        w<QComboBox>("ComboBox2")->setEditText(QStringLiteral("KTR-214"));
-        w<QComboBox>("ComboBox4")->setCurrentIndex(1);
-        w<QComboBox>("ComboBox5")->setEditText(QStringLiteral("SK"));
-        w<QCheckBox>("CheckBox8")->click();
-        w<QCheckBox>("CheckBox3")->click();
-        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        f->control<QDateEdit>("DateTimePicker1")->setDate(arrival);
+        f->control<QDateEdit>("DateTimePicker2")->setDate(dispatch);
+        f->control<QSpinBox>("SpinEdit1")->setValue(14);
+        f->control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+        f->control<QComboBox>("ComboBox2")->setEditText(QStringLiteral("KTR-214"));
+        f->control<QComboBox>("ComboBox4")->setCurrentIndex(1);
+        f->control<QComboBox>("ComboBox5")->setEditText(QStringLiteral("SK"));
+        f->control<QCheckBox>("CheckBox8")->click();
+        f->control<QCheckBox>("CheckBox3")->click();
+        GridClicks::click(f->control<DataGrid>("DBGrid2"), 0);
         typeDelivery(QStringLiteral("555"), QStringLiteral("30"), QStringLiteral("3100"));
-        w<QLineEdit>("Edit1")->setText(QStringLiteral("501"));
+        f->control<QLineEdit>("Edit1")->setText(QStringLiteral("501"));
         record();
 
         const QStringList r = storedRows().constFirst();
@@ -295,41 +288,42 @@ private slots:
                  (QStringList{"datum=2026-03-02", "ora=14", "rendszam=KTR-214", "integrator=Bábolna Integráció Zrt.",
                               "fert=I", "bizt=MODOSITAS", "okod=SK", "kidatum=2026-03-01"}));
 
-        QCOMPARE(w<QDateEdit>("DateTimePicker1")->date(), arrival);
-        QCOMPARE(w<QDateEdit>("DateTimePicker2")->date(), dispatch);
-        QCOMPARE(w<QSpinBox>("SpinEdit1")->value(), 14);
-        QCOMPARE(w<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Bábolna Integráció Zrt."));
-        QCOMPARE(w<QComboBox>("ComboBox2")->currentText(), QStringLiteral("KTR-214"));
-        QCOMPARE(w<QComboBox>("ComboBox3")->currentText(), QStringLiteral("XYZ-987"));
-        QCOMPARE(w<QComboBox>("ComboBox4")->currentText(), QStringLiteral("MODOSITAS"));
-        QCOMPARE(w<QComboBox>("ComboBox5")->currentText(), QStringLiteral("SK"));
+        QCOMPARE(f->control<QDateEdit>("DateTimePicker1")->date(), arrival);
+        QCOMPARE(f->control<QDateEdit>("DateTimePicker2")->date(), dispatch);
+        QCOMPARE(f->control<QSpinBox>("SpinEdit1")->value(), 14);
+        QCOMPARE(f->control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Bábolna Integráció Zrt."));
+        QCOMPARE(f->control<QComboBox>("ComboBox2")->currentText(), QStringLiteral("KTR-214"));
+        QCOMPARE(f->control<QComboBox>("ComboBox3")->currentText(), QStringLiteral("XYZ-987"));
+        QCOMPARE(f->control<QComboBox>("ComboBox4")->currentText(), QStringLiteral("MODOSITAS"));
+        QCOMPARE(f->control<QComboBox>("ComboBox5")->currentText(), QStringLiteral("SK"));
         QCOMPARE(edit("LabeledEdit11")->text(), QStringLiteral("4410273"));
-        QVERIFY(w<QCheckBox>("CheckBox8")->isChecked());
-        QVERIFY(w<QCheckBox>("CheckBox3")->isChecked());
+        QVERIFY(f->control<QCheckBox>("CheckBox8")->isChecked());
+        QVERIFY(f->control<QCheckBox>("CheckBox3")->isChecked());
 
         for (const char *name :
              {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit10", "LabeledEdit4", "LabeledEdit8",
               "LabeledEdit6", "LabeledEdit5", "LabeledEdit9", "LabeledEdit12", "LabeledEdit14", "LabeledEdit7"})
             QVERIFY2(edit(name)->text().isEmpty(), name);
-        QCOMPARE(w<QLineEdit>("Edit1")->text(), QString());
+        QCOMPARE(f->control<QLineEdit>("Edit1")->text(), QString());
         QCOMPARE(edit("LabeledEdit13")->text(), QStringLiteral("0"));
         QCOMPARE(edit("LabeledEdit4")->caption(), QStringLiteral("Sorszám:"));
         for (const char *name : {"CheckBox1", "CheckBox2", "CheckBox6", "CheckBox7"})
-            QVERIFY2(!w<QCheckBox>(name)->isChecked(), name);
-        QVERIFY(!w<QCheckBox>("CheckBox7")->isVisible());
-        QCOMPARE(form->focusWidget(), static_cast<QWidget *>(w("Edit1")));
-        Screenshot::save(form.get(), QStringLiteral("tform10_after_recording"));
+            QVERIFY2(!f->control<QCheckBox>(name)->isChecked(), name);
+        QVERIFY(!f->control<QCheckBox>("CheckBox7")->isVisible());
+        QCOMPARE(f->form->focusWidget(), static_cast<QWidget *>(f->control("Edit1")));
+        Screenshot::save(f->form.get(), QStringLiteral("tform10_after_recording"));
     }
 
     // The new delivery heads the year's list once it is read again (when it arrived this year).
     void newDeliveryHeadsTheList()
     {
-        GridClicks::click(w<DataGrid>("DBGrid3"), 0);
+        GridClicks::click(f->control<DataGrid>("DBGrid3"), 0);
         typeDelivery(QStringLiteral("XY9"), QStringLiteral("12"), QString());
-        w<QSpinBox>("SpinEdit1")->setValue(23);
+        f->control<QSpinBox>("SpinEdit1")->setValue(23);
         record();
-        QVERIFY(w<DataGrid>("DBGrid1")->waitUntilLoaded());
-        QCOMPARE(w<DataGrid>("DBGrid1")->rows()->value(0, QStringLiteral("sorsz_intra")), QStringLiteral("XY9"));
+        QVERIFY(f->control<DataGrid>("DBGrid1")->waitUntilLoaded());
+        QCOMPARE(f->control<DataGrid>("DBGrid1")->rows()->value(0, QStringLiteral("sorsz_intra")),
+                 QStringLiteral("XY9"));
     }
 
     void numbersAreCheckedBeforeAnythingIsWritten_data()
@@ -358,7 +352,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, caption);
-        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        GridClicks::click(f->control<DataGrid>("DBGrid2"), 0);
         typeDelivery(QStringLiteral("12345"), QStringLiteral("25"), QStringLiteral("2450.5"));
         edit(qPrintable(field))->setText(text);
         MessageBoxes boxes;
@@ -370,12 +364,12 @@ private slots:
         QVERIFY(!Form41->isVisible());
         QCOMPARE(edit("LabeledEdit4")->text(), QStringLiteral("12345"));
         QCOMPARE(edit(qPrintable(field))->text(), text);
-        QCOMPARE(form->focusWidget(), static_cast<QWidget *>(edit(qPrintable(field))));
+        QCOMPARE(f->form->focusWidget(), static_cast<QWidget *>(edit(qPrintable(field))));
     }
 
     static QString noticeCount()
     {
-        return Form41->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().section('\n', 6, 6);
+        return FormControls::find<QPlainTextEdit>(Form41, "Memo1")->toPlainText().section('\n', 6, 6);
     }
     static QString rowIds()
     {
@@ -388,7 +382,7 @@ private slots:
     // truck after a printed tag, is a delivery of its own.
     void failedTagNeverStoresTheDeliveryTwice()
     {
-        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        GridClicks::click(f->control<DataGrid>("DBGrid2"), 0);
         typeDelivery(QStringLiteral("12345"), QStringLiteral("40"), QStringLiteral("2450.5"));
         printTo(workDir.filePath(QStringLiteral("nincs/ilyen/mappa/tag.pdf")));
         MessageBoxes boxes(QMessageBox::No); // the preview offered is declined
@@ -428,7 +422,7 @@ private slots:
         QCOMPARE(edit("LabeledEdit4")->text(), QString());
 
         // The next truck with the very same values is a delivery of its own.
-        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        GridClicks::click(f->control<DataGrid>("DBGrid2"), 0);
         typeDelivery(QStringLiteral("12345"), QStringLiteral("41"), QStringLiteral("2450.5"));
         printTo(workDir.filePath(QStringLiteral("nincs/ilyen/mappa/tag.pdf")));
         record();
@@ -464,7 +458,7 @@ private slots:
         QFETCH(bool, savePdf);
         if (noPrinter && !QPrinterInfo::defaultPrinter().isNull())
             QSKIP("this workstation has a default printer");
-        GridClicks::click(w<DataGrid>("DBGrid2"), 0);
+        GridClicks::click(f->control<DataGrid>("DBGrid2"), 0);
         typeDelivery(QStringLiteral("12345"), QStringLiteral("25"), QStringLiteral("2450.5"));
         if (noPrinter)
             Form11->setPrinter(nullptr);
@@ -500,7 +494,7 @@ private slots:
     // A row the database refuses: nothing printed, everything kept; once corrected it is stored once.
     void refusedRowKeepsEverything()
     {
-        GridClicks::click(w<DataGrid>("DBGrid3"), 0);
+        GridClicks::click(f->control<DataGrid>("DBGrid3"), 0);
         typeDelivery(QString(130, QLatin1Char('A')), QStringLiteral("25"), QString());
         MessageBoxes boxes;
         record();

@@ -6,6 +6,7 @@
 #include "support/mail_server.h"
 #include "support/message_boxes.h"
 #include "support/peer_process.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -41,19 +42,25 @@ class TestForeignNoticeMail : public QObject
 
     QTemporaryDir certificates;
     std::unique_ptr<MailServer> server;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
+    std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<TForm41> form;
 
-    LabeledEdit *edit(int n) const { return form->findChild<LabeledEdit *>(QStringLiteral("LabeledEdit%1").arg(n)); }
-    QPushButton *button(const char *name) const { return form->findChild<QPushButton *>(QString::fromLatin1(name)); }
-    QString memo() const { return form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(); }
+    LabeledEdit *edit(int n) const
+    {
+        return FormControls::find<LabeledEdit>(form.get(), QStringLiteral("LabeledEdit%1").arg(n));
+    }
+    QPushButton *button(const char *name) const
+    {
+        return FormControls::find<QPushButton>(form.get(), QString::fromLatin1(name));
+    }
+    QString memo() const { return FormControls::find<QPlainTextEdit>(form.get(), "Memo1")->toPlainText(); }
 
     // config.ini with the mail account on a port, and the form as it starts.
     void openForm(int port)
     {
         form.reset();
         folder.reset();
-        folder = std::make_unique<TestDatabase::ProgramFolder>(
+        folder = std::make_unique<ProgramFolder>(
             ConnectionParams{},
             QStringLiteral("\n[mail]\nsmtp_host=127.0.0.1\nsmtp_port=%1\nsmtp_user=%2\nsmtp_password=%3\nsender=%2\n"
                            "ca_file=%4\n[plant]\ntraces_recipient=hatosag@example.hu, allatorvos@example.hu\n")
@@ -128,7 +135,7 @@ private slots:
         QVERIFY(button("BitBtn1")->isEnabled());
         QCOMPARE(memo().split(QLatin1Char('\n')), kNotice);
 
-        TestDatabase::ProgramFolder working(
+        ProgramFolder working(
             ConnectionParams{},
             QStringLiteral("\n[mail]\nsmtp_host=127.0.0.1\nsmtp_port=%1\nsmtp_user=%2\nsmtp_password=%3\nca_file=%4\n")
                 .arg(server->port())

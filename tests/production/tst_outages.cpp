@@ -368,7 +368,7 @@ private slots:
     void dailyListingRefreshResumesAfterAnOutage()
     {
         FormUnderTest<TForm24> f(FormUnderTest<TForm24>::Shown::Active);
-        f.form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+        f.control<QTimer>("Timer1")->stop();
         // A whole countdown, down to the refresh that starts it again.
         const auto refresh = [&] {
             do
@@ -378,7 +378,7 @@ private slots:
         server->stop();
         refresh();
         QCOMPARE(f.form->countdown(), 120);
-        QVERIFY(f.form->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(f.control<QTimer>("Timer1")->isActive());
         f.form->Timer1Timer();
         QVERIFY2(f.label("Label8")->text().contains(QStringLiteral("nem sikerült")),
                  qPrintable(f.label("Label8")->text()));

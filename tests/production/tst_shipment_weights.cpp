@@ -37,8 +37,11 @@ class TestShipmentWeights : public QObject
     ConnectionParams params;
     QPointer<TForm35> form;
 
-    LabeledEdit *edit(int n) const { return form->findChild<LabeledEdit *>(QStringLiteral("LabeledEdit%1").arg(n)); }
-    DataGrid *grid() const { return form->findChild<DataGrid *>(QStringLiteral("DBGrid1")); }
+    LabeledEdit *edit(int n) const
+    {
+        return FormControls::find<LabeledEdit>(form, QStringLiteral("LabeledEdit%1").arg(n));
+    }
+    DataGrid *grid() const { return FormControls::find<DataGrid>(form, "DBGrid1"); }
 
     QStringList editTexts() const
     {
@@ -79,7 +82,7 @@ private slots:
         QVERIFY(!form->isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(form->windowTitle(), QStringLiteral("Szállítmány súlyok felvitele"));
-        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("Panel3"))->text(),
+        QCOMPARE(FormControls::find<QLabel>(form, "Panel3")->text(),
                  QStringLiteral(" -= Szállítmány súlyok felvitele =- "));
         QCOMPARE(grid()->rows()->columns(),
                  (QStringList{"ID", "datum", "sorsz_intra", "tenyeszet", "cim", "db", "kg"}));
@@ -111,7 +114,7 @@ private slots:
             edit(7)->setFocus();
             QTest::keyClick(edit(7), Qt::Key_Enter, Qt::KeypadModifier);
         } else {
-            form->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+            FormControls::find<QPushButton>(form, "Button1")->click();
         }
         QCOMPARE(weights(), stored);
         QCOMPARE(editTexts(), QStringList(7));
@@ -140,7 +143,7 @@ private slots:
         open();
         edit(7)->setText(QStringLiteral("500"));
         MessageBoxes boxes;
-        form->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        FormControls::find<QPushButton>(form, "Button1")->click();
         QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(weights(), (QStringList{"1=NULL", "2=2450.50", "3=NULL"}));
         QCOMPARE(editTexts(), QStringList(7));
@@ -153,7 +156,7 @@ private slots:
         GridClicks::click(grid(), 0);
         edit(7)->setText(QStringLiteral("sok"));
         MessageBoxes boxes;
-        form->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        FormControls::find<QPushButton>(form, "Button1")->click();
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY(boxes.last().startsWith(QStringLiteral("Az adatbázis nem fogadta el a módosítást")));
         QTest::qWait(100);

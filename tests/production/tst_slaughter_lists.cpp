@@ -10,6 +10,7 @@
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
+#include "support/program_folder.h"
 #include "support/save_dialog.h"
 #include "support/screenshot.h"
 #include "support/spreadsheet_reader.h"
@@ -74,11 +75,13 @@ class TestSlaughterLists : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<ProgramFolder> programFolder; // the templates the build puts beside the program
+
 private slots:
     void initTestCase()
     {
         TestDatabase::create(QStringLiteral("slaughter_lists"));
-        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+        programFolder = std::make_unique<ProgramFolder>(ProgramFolder::Templates::Built);
     }
     void init() { TestDatabase::reset(); }
 
@@ -310,9 +313,7 @@ private slots:
     void missingTemplateKeepsTheButton()
     {
         addSlaughter();
-        QTemporaryDir empty;
-        AppPaths::setBaseDir(empty.path());
-        const auto back = qScopeGuard([] { AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); });
+        const ProgramFolder empty; // no templates
         Form f;
         f.press(QStringLiteral("Button1"));
         MessageBoxes boxes;

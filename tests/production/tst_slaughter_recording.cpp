@@ -76,7 +76,7 @@ private slots:
         QVERIFY(!f.record()->isEnabled());
         for (const char *name : {"Edit1", "Edit2", "LabeledEdit1", "LabeledEdit2", "LabeledEdit5", "LabeledEdit6"})
             QVERIFY2(f.text(name).isEmpty(), name);
-        QCOMPARE(f.form->findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"))->date(), QDate::currentDate());
+        QCOMPARE(f.control<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
         // every column as wide as its widest text plus 10 pixels
         const QFontMetrics metrics(pending->font());
         QCOMPARE(pending->columnWidth(2), metrics.horizontalAdvance(QStringLiteral("AFTERNOON")) + 10);
@@ -87,7 +87,7 @@ private slots:
         addDelivery(Delivery("AB100").on("2024-03-04").count(40).pens(" 2").contract());
         addDelivery(Delivery("AB101").on("2024-03-03").count(10));
         Form f;
-        f.form->findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 3, 6));
+        f.control<QDateEdit>("DateTimePicker1")->setDate(QDate(2024, 3, 6));
         f.choose("AB100");
         QCOMPARE(f.text("Edit2"), QStringLiteral("0"));
         QCOMPARE(f.text("Edit1"), QStringLiteral("40"));

@@ -2,6 +2,7 @@
 // press makes a fresh form that is freed when it closes.
 #include "app/form_table.h"
 #include "forms/form_base.h"
+#include "support/form_controls.h"
 #include "support/test_database.h"
 
 #include <QLabel>
@@ -77,7 +78,7 @@ private slots:
         if (entry->title)
             first->setCaptions(first->windowTitle(), QString::fromUtf8(entry->title));
         QCOMPARE(first->windowTitle(), caption);
-        QCOMPARE(first->findChild<QLabel *>(titlePanel)->text(), title);
+        QCOMPARE(FormControls::find<QLabel>(first, titlePanel)->text(), title);
         QVERIFY(first->windowFlags() & Qt::WindowStaysOnTopHint);
         first->show();
         first->close();

@@ -1,6 +1,5 @@
 // The handover tracking form against the real database: the delivery list and its searches, a
 // delivery's batches and totals, by mouse and by keyboard.
-#include "core/app_paths.h"
 #include "forms/data_grid.h"
 #include "production/slaughter_tracking_form.h"
 #include "support/form_test.h"
@@ -8,6 +7,7 @@
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -48,11 +48,13 @@ class TestSlaughterTracking : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<ProgramFolder> programFolder; // the templates the build puts beside the program
+
 private slots:
     void initTestCase()
     {
         TestDatabase::create(QStringLiteral("slaughter_tracking"));
-        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+        programFolder = std::make_unique<ProgramFolder>(ProgramFolder::Templates::Built);
     }
     void init() { TestDatabase::reset(); }
 

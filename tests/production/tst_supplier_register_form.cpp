@@ -10,7 +10,9 @@
 #include "forms/radio_group.h"
 #include "production/supplier_register_form.h"
 #include "support/form_controls.h"
+#include "support/form_test.h"
 #include "support/message_boxes.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -26,6 +28,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -87,15 +91,10 @@ class TestSupplierRegisterForm : public QObject
 
     ConnectionParams params;
     QTemporaryDir files;
-    std::unique_ptr<TestDatabase::ProgramFolder> folder;
-    std::unique_ptr<TForm20> form;
+    std::unique_ptr<ProgramFolder> folder;
+    std::optional<FormUnderTest<TForm20>> f;
 
-    template <typename T = QWidget>
-    T *w(const char *name) const
-    {
-        return FormControls::find<T>(form.get(), name);
-    }
-    void press(const char *button) { w<QPushButton>(button)->click(); }
+    void press(const char *button) { f->control<QPushButton>(button)->click(); }
 
     // An import file in the test's folder; its path.
     QString importFile(const QString &name, const QByteArray &bytes)
@@ -113,7 +112,7 @@ class TestSupplierRegisterForm : public QObject
             QVERIFY(dialog);
             QCOMPARE(dialog->objectName(), QStringLiteral("OpenDialog1"));
             // (the dialog leaves a name typed by the user standing while its edit has the focus)
-            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->clearFocus();
+            FormControls::find<QLineEdit>(dialog, "fileNameEdit")->clearFocus();
             dialog->selectFile(path);
             QCOMPARE(dialog->selectedFiles(), QStringList{path});
             QMetaObject::invokeMethod(dialog, "accept");
@@ -123,7 +122,7 @@ class TestSupplierRegisterForm : public QObject
 
     QStringList listLines() const
     {
-        auto *list = w<QTableWidget>("ListView1");
+        auto *list = f->control<QTableWidget>("ListView1");
         QStringList out;
         for (int r = 0; r < list->rowCount(); ++r) {
             QStringList fields;
@@ -148,8 +147,8 @@ class TestSupplierRegisterForm : public QObject
                     continue;
                 if (seen.label.isEmpty()) {
                     Screenshot::save(progress, QStringLiteral("tform20_import_progress"));
-                    Screenshot::save(form.get(), QStringLiteral("tform20_importing"));
-                    seen.importButtonEnabled = w<QPushButton>("Button4")->isEnabled();
+                    Screenshot::save(f->form.get(), QStringLiteral("tform20_importing"));
+                    seen.importButtonEnabled = f->control<QPushButton>("Button4")->isEnabled();
                     press("Button4");
                 }
                 seen.label = progress->labelText();
@@ -166,22 +165,20 @@ class TestSupplierRegisterForm : public QObject
 
     void openActive()
     {
-        form = std::make_unique<TForm20>();
-        form->showImportPanel(true);
-        form->show();
-        form->activateWindow();
-        QTRY_VERIFY(form->isActiveWindow());
+        f.emplace(FormUnderTest<TForm20>::Shown::Later);
+        f->form->showImportPanel(true);
+        f->show(FormUnderTest<TForm20>::Shown::Active);
     }
 
 private slots:
     void initTestCase()
     {
         params = TestDatabase::create(QStringLiteral("supplier_register_form"));
-        folder = std::make_unique<TestDatabase::ProgramFolder>(params);
+        folder = std::make_unique<ProgramFolder>(params);
     }
 
     void init() { TestDatabase::reset(); }
-    void cleanup() { form.reset(); }
+    void cleanup() { f.reset(); }
 
     // The ribbon button shows the form made at start-up, modal, and it keeps living when closed.
     void ribbonButtonShowsTheStartupForm()
@@ -190,8 +187,7 @@ private slots:
         QTimer::singleShot(0, this, [] {
             QVERIFY(Form20->isVisible() && Form20->isModal());
             QCOMPARE(Form20->windowTitle(), QStringLiteral("Karbantartás"));
-            QCOMPARE(Form20->findChild<QLabel *>(QStringLiteral("Panel2"))->text(),
-                     QStringLiteral(" -= Karbantartás =- "));
+            QCOMPARE(FormControls::find<QLabel>(Form20, "Panel2")->text(), QStringLiteral(" -= Karbantartás =- "));
             Form20->close();
         });
         FormTable::open(QStringLiteral("SpkLargeButton20"), nullptr);
@@ -210,23 +206,23 @@ private slots:
         QFETCH(bool, contract);
         openActive();
         const auto edit = [this, contract](int n) {
-            return w<LabeledEdit>(qPrintable(QStringLiteral("LabeledEdit%1").arg(contract ? n : n + 3)));
+            return f->control<LabeledEdit>(qPrintable(QStringLiteral("LabeledEdit%1").arg(contract ? n : n + 3)));
         };
         QCOMPARE(edit(2)->caption(), QStringLiteral("Tenyésztő"));
         edit(1)->setText(QStringLiteral(" 101 "));
         edit(2)->setText(QStringLiteral("  Nagy János"));
         edit(3)->setText(QStringLiteral("Kiskőrös "));
-        auto *county = w<QComboBox>(contract ? "ComboBox1" : "ComboBox2");
+        auto *county = f->control<QComboBox>(contract ? "ComboBox1" : "ComboBox2");
         QCOMPARE(county->count(), 26);
         QCOMPARE(county->currentText(), QStringLiteral("Bács-Kiskun"));
         county->setCurrentText(QStringLiteral("SK"));
-        QCOMPARE(w<QPushButton>(contract ? "Button1" : "Button2")->text(), QStringLiteral("Rögít"));
+        QCOMPARE(f->control<QPushButton>(contract ? "Button1" : "Button2")->text(), QStringLiteral("Rögít"));
         press(contract ? "Button1" : "Button2");
 
         QCOMPARE(rows(contract ? QStringLiteral("bervagas") : QStringLiteral("sajatvagas")),
                  QStringList{"101|Nagy János|Kiskőrös|SK"});
         QCOMPARE(rows(contract ? QStringLiteral("sajatvagas") : QStringLiteral("bervagas")), QStringList());
-        auto *grid = w<DataGrid>(contract ? "DBGrid1" : "DBGrid2");
+        auto *grid = f->control<DataGrid>(contract ? "DBGrid1" : "DBGrid2");
         QCOMPARE(grid->rows()->rowCount(), 1);
         QCOMPARE(grid->rows()->value(0, QStringLiteral("beszallito")), QStringLiteral("Nagy János"));
         for (int n = 1; n <= 3; ++n)
@@ -247,13 +243,13 @@ private slots:
         QFETCH(bool, shown);
         TForm1 panel;
         Form1 = &panel;
-        form = std::make_unique<TForm20>();
-        QVERIFY(w("Panel1")->isHidden());
-        QVERIFY(!w("Panel1")->isEnabled());
+        f.emplace(FormUnderTest<TForm20>::Shown::Later);
+        QVERIFY(f->control("Panel1")->isHidden());
+        QVERIFY(!f->control("Panel1")->isEnabled());
         panel.logIn(level, QStringLiteral("próba"));
-        QCOMPARE(!w("Panel1")->isHidden(), shown);
-        QCOMPARE(w<QPushButton>("Button5")->isEnabled(), shown);
-        form.reset();
+        QCOMPARE(!f->control("Panel1")->isHidden(), shown);
+        QCOMPARE(f->control<QPushButton>("Button5")->isEnabled(), shown);
+        f.reset();
     }
 
     void importsEitherEncoding_data()
@@ -273,23 +269,23 @@ private slots:
         openActive();
         const QString path = importFile(QStringLiteral("beszallitok.csv"), bytes);
         choose(path);
-        QCOMPARE(w<LabeledEdit>("LabeledEdit7")->text(), QDir::toNativeSeparators(path));
+        QCOMPARE(f->control<LabeledEdit>("LabeledEdit7")->text(), QDir::toNativeSeparators(path));
         // The dialog closing gave the window back: that is no return of the user, the list stays.
         QTest::qWait(100);
         QCOMPARE(listLines(), (QStringList{"101|Kovács Béla|Szőreg|Csongrád-Csanád",
                                            "102|Győri Ödön| Ásotthalom|Győr-Moson-Sopron|megjegyzés",
                                            "103|Tóth Farm|Újszász|Jász-Nagykun-Szolnok"}));
-        Screenshot::save(form.get(), QStringLiteral("tform20_import_list"));
+        Screenshot::save(f->form.get(), QStringLiteral("tform20_import_list"));
 
         if (contract)
-            w<RadioGroup>("RadioGroup1")->item(1)->setChecked(true);
+            f->control<RadioGroup>("RadioGroup1")->item(1)->setChecked(true);
         MessageBoxes boxes;
         press("Button4");
         QCOMPARE(boxes.texts(), QStringList{contract ? QStringLiteral("A bérvágás beszállítók feltöltése sikerült.")
                                                      : QStringLiteral("A saját beszállítók feltöltése sikerült.")});
         QCOMPARE(rows(contract ? QStringLiteral("bervagas") : QStringLiteral("sajatvagas")), kStored);
         QCOMPARE(rows(contract ? QStringLiteral("sajatvagas") : QStringLiteral("bervagas")), QStringList());
-        QCOMPARE(w<DataGrid>(contract ? "DBGrid1" : "DBGrid2")->rows()->rowCount(), 3);
+        QCOMPARE(f->control<DataGrid>(contract ? "DBGrid1" : "DBGrid2")->rows()->rowCount(), 3);
         QCOMPARE(listLines(), QStringList());
     }
 
@@ -341,13 +337,13 @@ private slots:
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY2(boxes.last().contains(message), qPrintable(boxes.last()));
         QCOMPARE(rows(QStringLiteral("sajatvagas")), stored);
-        QCOMPARE(w<QTableWidget>("ListView1")->rowCount(), listed);
+        QCOMPARE(f->control<QTableWidget>("ListView1")->rowCount(), listed);
         if (progress) {
             QVERIFY2(seen.label.startsWith(QStringLiteral("Feltöltés: ")) &&
                          seen.label.endsWith(QStringLiteral(" / 200000 sor")),
                      qPrintable(seen.label));
             QVERIFY(!seen.importButtonEnabled);
-            QVERIFY(w<QPushButton>("Button4")->isEnabled());
+            QVERIFY(f->control<QPushButton>("Button4")->isEnabled());
         }
     }
 
@@ -379,7 +375,7 @@ private slots:
         QVERIFY(!seen.label.isEmpty());
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("A feltöltés megszakítva, semmi sem került feltöltésre.")});
         QCOMPARE(rows(QStringLiteral("sajatvagas")), QStringList());
-        QCOMPARE(w<QTableWidget>("ListView1")->rowCount(), 100000);
+        QCOMPARE(f->control<QTableWidget>("ListView1")->rowCount(), 100000);
     }
 
     // A short line stops the import before the first row: nothing is stored, the list stays to be seen.
@@ -431,20 +427,20 @@ private slots:
         QTimer::singleShot(0, this, [path, &completionShown] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *name = FormControls::find<QLineEdit>(dialog, "fileNameEdit");
             QTest::keyClicks(name, path.chopped(3));
             completionShown = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
             name->setText(path); // the rest typed; an earlier test's file no longer chosen in the list
-            dialog->findChild<QListView *>(QStringLiteral("listView"))->clearSelection();
+            FormControls::find<QListView>(dialog, "listView")->clearSelection();
             QCOMPARE(dialog->selectedFiles(), QStringList{path});
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        QTest::mouseClick(w<QPushButton>("Button3"), Qt::LeftButton);
+        QTest::mouseClick(f->control<QPushButton>("Button3"), Qt::LeftButton);
         QVERIFY(completionShown);
         QCOMPARE(listLines().size(), 3);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         MessageBoxes boxes;
-        QTest::mouseClick(w<QPushButton>("Button4"), Qt::LeftButton);
+        QTest::mouseClick(f->control<QPushButton>("Button4"), Qt::LeftButton);
         QCOMPARE(boxes.texts(), QStringList{"A saját beszállítók feltöltése sikerült."});
         QCOMPARE(rows(QStringLiteral("sajatvagas")), kStored);
     }
@@ -500,13 +496,13 @@ private slots:
         TestDatabase::exec(QStringLiteral("INSERT INTO beszallitasok (datum, ora, db, kod, tenyeszet) VALUES "
                                           "('2024-03-04', 7, 12, '7', 'Hét Kft.')"));
         openActive();
-        w<RadioGroup>("RadioGroup2")->item(choice)->setChecked(true);
+        f->control<RadioGroup>("RadioGroup2")->item(choice)->setChecked(true);
         MessageBoxes boxes;
         press("Button5");
         QCOMPARE(boxes.texts(), QStringList{message});
         QCOMPARE(rows(emptied), QStringList());
         QCOMPARE(rows(kept).size(), 1);
-        QCOMPARE(w<DataGrid>(choice == 0 ? "DBGrid2" : "DBGrid1")->rows()->rowCount(), 0);
+        QCOMPARE(f->control<DataGrid>(choice == 0 ? "DBGrid2" : "DBGrid1")->rows()->rowCount(), 0);
         QCOMPARE(Sql::scalar(QStringLiteral("SELECT tenyeszet FROM beszallitasok")), QStringLiteral("Hét Kft."));
     }
 
@@ -515,14 +511,14 @@ private slots:
     {
         openActive();
         choose(importFile(QStringLiteral("lista.csv"), kLines.toUtf8()));
-        w<LabeledEdit>("LabeledEdit1")->setText(QStringLiteral("55"));
+        f->control<LabeledEdit>("LabeledEdit1")->setText(QStringLiteral("55"));
         TestDatabase::exec(QStringLiteral("INSERT INTO bervagas (kod, beszallito, helyseg, megye) VALUES "
                                           "('9', 'Más gépről', 'Baja', 'Bács-Kiskun')"));
-        FormControls::returnFromAnotherWindow(form.get());
+        FormControls::returnFromAnotherWindow(f->form.get());
         QTRY_COMPARE(listLines(), QStringList());
-        QCOMPARE(w<LabeledEdit>("LabeledEdit1")->text(), QString());
-        QCOMPARE(w<LabeledEdit>("LabeledEdit7")->text(), QString());
-        QCOMPARE(w<DataGrid>("DBGrid1")->rows()->rowCount(), 1);
+        QCOMPARE(f->control<LabeledEdit>("LabeledEdit1")->text(), QString());
+        QCOMPARE(f->control<LabeledEdit>("LabeledEdit7")->text(), QString());
+        QCOMPARE(f->control<DataGrid>("DBGrid1")->rows()->rowCount(), 1);
     }
 };
 

@@ -1,13 +1,14 @@
 // The traceability report forms against the real database: the deliveries of a period, and their batches
 // joined on the identifier alone.
-#include "core/app_paths.h"
 #include "printing/report_document.h"
 #include "printing/report_preview.h"
 #include "production/intake_traceability_form.h"
 #include "production/slaughter_traceability_form.h"
+#include "support/form_controls.h"
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -31,7 +32,7 @@ QStringList column(const ReportRows &rows, const QString &name)
 template <typename Form>
 void search(Form &form, const QString &period)
 {
-    auto *edit = form.template findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    auto *edit = FormControls::find<QLineEdit>(&form, "Edit1");
     edit->setText(period);
     QTest::keyClick(edit, Qt::Key_Return);
 }
@@ -54,11 +55,13 @@ class TestTraceability : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<ProgramFolder> programFolder; // the templates the build puts beside the program
+
 private slots:
     void initTestCase()
     {
         TestDatabase::create(QStringLiteral("traceability"));
-        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+        programFolder = std::make_unique<ProgramFolder>(ProgramFolder::Templates::Built);
     }
     void init() { TestDatabase::reset(); }
 
@@ -82,7 +85,7 @@ private slots:
         TForm22 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(form.findChild<QLineEdit *>(QStringLiteral("Edit1"))->hasFocus());
+        QVERIFY(FormControls::find<QLineEdit>(&form, "Edit1")->hasFocus());
         search(form, period);
         QCOMPARE(form.reportRows().columns(),
                  (QStringList{"datum", "ora", "sorsz_intra", "tenyeszet", "cim", "rendszam", "pot", "db", "bervagas",
@@ -122,8 +125,8 @@ private slots:
         ProductionRows::addBatch("SAME", "2024-03-11", 12);
         TForm23 form;
         form.show();
-        form.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("2024-03"));
-        form.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        FormControls::find<QLineEdit>(&form, "Edit1")->setText(QStringLiteral("2024-03"));
+        FormControls::find<QPushButton>(&form, "BitBtn1")->click();
         QCOMPARE(form.reportRows().rowCount(), 4);
         QCOMPARE(column(form.reportRows(), "datum"),
                  (QStringList{"2024-03-10", "2024-03-10", "2024-03-04", "2024-03-04"}));
@@ -167,7 +170,7 @@ private slots:
         else
             form = std::make_unique<TForm22>();
         form->show();
-        auto *preview = form->findChild<ReportPreview *>(QStringLiteral("frPreview1"));
+        auto *preview = FormControls::find<ReportPreview>(form.get(), "frPreview1");
         QVERIFY(!preview->document());
         search(*form, QStringLiteral("2024-03"));
         QVERIFY(preview->document());

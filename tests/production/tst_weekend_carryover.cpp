@@ -1,6 +1,5 @@
 // The weekend carry-over form against the real database: the remaining count of a clicked delivery, lines
 // added as the fields stand, "Töröl" for every workstation.
-#include "core/app_paths.h"
 #include "core/database.h"
 #include "core/sql.h"
 #include "forms/data_grid.h"
@@ -11,6 +10,7 @@
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
+#include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
 
@@ -47,13 +47,14 @@ class TestWeekendCarryover : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<ProgramFolder> programFolder; // the templates the build puts beside the program
     ConnectionParams params;
 
 private slots:
     void initTestCase()
     {
         params = TestDatabase::create(QStringLiteral("weekend_carryover"));
-        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+        programFolder = std::make_unique<ProgramFolder>(ProgramFolder::Templates::Built);
     }
     void init() { TestDatabase::reset(); }
 

@@ -221,10 +221,10 @@ private slots:
         QTemporaryDir folder;
         MessageBoxes boxes;
         SaveDialog::answer(b.form.get(), folder.filePath(QStringLiteral("lista.xls")));
-        b.form->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        FormControls::find<QPushButton>(b.form.get(), "BitBtn1")->click();
         QCOMPARE(boxes.texts(), QStringList{"XLS mentése sikerült!"});
         SaveDialog::answer(b.form.get(), QString());
-        b.form->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        FormControls::find<QPushButton>(b.form.get(), "BitBtn1")->click();
         b.form->activateWindow(); // the closing dialog gives the activation back
         QTRY_VERIFY(b.form->isActiveWindow());
         QTest::qWait(100);
@@ -259,7 +259,7 @@ private slots:
         SaveDialog::answer(b.form.get(), file);
         b.choose(3, 1); // plates descending, read in the background
         QVERIFY(b.grid()->isLoading());
-        b.form->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        FormControls::find<QPushButton>(b.form.get(), "BitBtn1")->click();
         QCOMPARE(boxes.texts(), QStringList{"XLS mentése sikerült!"});
         QVERIFY(!b.grid()->isLoading());
         const QStringList shown = b.ids();

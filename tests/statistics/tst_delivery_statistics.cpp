@@ -2,7 +2,6 @@
 // totals, no match), the direction change that keeps its text, the search following fast typing with only
 // the newest result shown, "Nyomtat" and "XLS mentés" during a running search, and the templates read back
 // from the PDF they print.
-#include "core/app_paths.h"
 #include "core/sql.h"
 #include "forms/data_grid.h"
 #include "forms/radio_group.h"
@@ -14,6 +13,7 @@
 #include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
+#include "support/program_folder.h"
 #include "support/save_dialog.h"
 #include "support/screenshot.h"
 #include "support/spreadsheet_reader.h"
@@ -79,7 +79,7 @@ struct Form : FormUnderTest<TForm15>
     {
         return GridClicks::column(control<DataGrid>(grid), name);
     }
-    DeliverySearch *search() const { return form->findChild<DeliverySearch *>(); }
+    DeliverySearch *search() const { return FormControls::find<DeliverySearch>(form.get()); }
     // Sets the year and the order, chooses the direction and types the text (if any) as a user does.
     void find(const QString &direction, const QString &year, bool descending, const QString &text) const
     {
@@ -102,11 +102,13 @@ class TestDeliveryStatistics : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<ProgramFolder> programFolder; // the templates the build puts beside the program
+
 private slots:
     void initTestCase()
     {
         TestDatabase::create(QStringLiteral("delivery_statistics"));
-        AppPaths::setBaseDir(QStringLiteral(VP_BINARY_DIR)); // the templates beside the program
+        programFolder = std::make_unique<ProgramFolder>(ProgramFolder::Templates::Built);
     }
     void init()
     {
@@ -479,7 +481,7 @@ private slots:
         f.press("BitBtn2");
         QTest::qWait(100);
         QVERIFY(previews.reports().isEmpty());
-        QVERIFY(!f.form->findChild<QFileDialog *>(QStringLiteral("SaveDialog1"))->isVisible());
+        QVERIFY(!f.control<QFileDialog>("SaveDialog1")->isVisible());
     }
 };
 

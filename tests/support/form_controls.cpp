@@ -8,6 +8,12 @@
 
 namespace FormControls {
 
+void missing(const QObject *parent, const char *type, const QString &name)
+{
+    const QString what = name.isEmpty() ? QString::fromLatin1(type) : QStringLiteral("%1 named %2").arg(type, name);
+    qFatal("no %s in %s \"%s\"", qPrintable(what), parent->metaObject()->className(), qPrintable(parent->objectName()));
+}
+
 void type(QWidget *widget, const QString &text)
 {
     for (const QChar c : text)

@@ -1,5 +1,5 @@
 // What a form test does with the form's controls and files: find a control by its object name (the test
-// program stops at once when it is not there) and write a fixture file.
+// program stops at once when it is not there, naming it) and write a fixture file.
 #pragma once
 
 #include <QByteArray>
@@ -12,13 +12,23 @@ class QWidget;
 
 namespace FormControls {
 
+// Stops the test program: "no TYPE named NAME in the parent's class and name".
+[[noreturn]] void missing(const QObject *parent, const char *type, const QString &name);
+
+// The child of parent (a form, a dialog, a window a form opened) of type T with the object name; with no
+// name, the first child of type T.
 template <typename T>
-T *find(const QObject *form, const char *name)
+T *find(const QObject *parent, const QString &name = QString())
 {
-    T *found = form->findChild<T *>(QString::fromLatin1(name));
+    T *found = parent->findChild<T *>(name);
     if (!found)
-        qFatal("no control %s", name);
+        missing(parent, T::staticMetaObject.className(), name);
     return found;
+}
+template <typename T>
+T *find(const QObject *parent, const char *name)
+{
+    return find<T>(parent, QString::fromLatin1(name));
 }
 
 // Types text into the widget a key at a time, as a keyboard does (accented letters included).

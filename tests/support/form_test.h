@@ -1,7 +1,8 @@
-// What every form test repeats: the form made fresh and shown (active, where the form acts on activation),
-// freed when the test ends, and its controls found by object name (the test program stops at once when
-// one is missing). Each test program keeps its own database (TestDatabase) and answers message boxes with
-// MessageBoxes.
+// What every form test repeats: the form made fresh (with its constructor's arguments, where it takes any)
+// and shown (active, where the form acts on activation), freed when the test ends, and its controls found by
+// object name (the test program stops at once when one is missing, naming it). A form the program made
+// elsewhere (at start-up, or one a form opened) is searched with FormControls::find. Each test program keeps
+// its own database (TestDatabase) and answers message boxes with MessageBoxes.
 #pragma once
 
 #include "forms/data_grid.h"
@@ -14,15 +15,26 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 template <typename Form>
 struct FormUnderTest
 {
-    enum class Shown { Exposed, Active };
+    // Later: the form is made only, for a test that sets it up before it shows it with show().
+    enum class Shown { Exposed, Active, Later };
 
-    std::unique_ptr<Form> form = std::make_unique<Form>();
+    std::unique_ptr<Form> form;
 
-    explicit FormUnderTest(Shown shown = Shown::Exposed)
+    // FormUnderTest<TForm44> f(Shown::Exposed, nullptr, today) makes TForm44(nullptr, today).
+    template <typename... Args>
+    explicit FormUnderTest(Shown shown = Shown::Exposed, Args &&...args)
+        : form(std::make_unique<Form>(std::forward<Args>(args)...))
+    {
+        if (shown != Shown::Later)
+            show(shown);
+    }
+
+    void show(Shown shown = Shown::Exposed) const
     {
         form->show();
         if (shown == Shown::Active) {

@@ -4,6 +4,7 @@
 #include "printing/report_output.h"
 #include "printing/report_preview.h"
 #include "printing/report_preview_dialog.h"
+#include "support/form_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,11 +41,11 @@ void PreviewCapture::saveThroughPreview(ReportPreviewDialog *dialog)
             return;
         answer->stop();
         answer->deleteLater();
-        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(pdf);
+        FormControls::find<QLineEdit>(files, "fileNameEdit")->setText(pdf);
         QMetaObject::invokeMethod(files, "accept");
     });
     answer->start(20);
-    dialog->preview()->findChild<QAction *>(QStringLiteral("SavePdfAction"))->trigger();
+    FormControls::find<QAction>(dialog->preview(), "SavePdfAction")->trigger();
     m_reports.append({dialog->preview()->document()->name(), pdf});
 }
 

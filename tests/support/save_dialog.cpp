@@ -1,5 +1,7 @@
 #include "support/save_dialog.h"
 
+#include "support/form_controls.h"
+
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -20,7 +22,7 @@ void answer(QWidget *form, const QString &fileName)
             dialog->reject();
             return;
         }
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *name = FormControls::find<QLineEdit>(dialog, "fileNameEdit");
         name->setText(fileName);
         QTest::keyClick(name, Qt::Key_Return);
     });

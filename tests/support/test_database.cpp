@@ -1,8 +1,6 @@
 #include "support/test_database.h"
 
-#include "core/app_paths.h"
 #include "core/schema_migrator.h"
-#include "core/settings.h"
 #include "core/sql.h"
 
 #include <QFile>
@@ -90,30 +88,6 @@ void reset()
         exec(statement);
     QSqlDatabase db = Database::connection();
     Database::applySessionSettings(db);
-}
-
-QString ProgramFolder::configText(const ConnectionParams &p)
-{
-    return QStringLiteral("[db]\nsql_host=%1\nsql_port=%2\nsql_db=%3\nsql_lib=\nsql_user=%4\nsql_password=%5\n")
-        .arg(p.host, p.port, p.database, p.user, p.password);
-}
-
-ProgramFolder::ProgramFolder(const ConnectionParams &params, const QString &extraLines)
-    : m_previousBaseDir(AppPaths::baseDir())
-{
-    QFile f(m_dir.filePath(QStringLiteral("config.ini")));
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write config.ini");
-    f.write((configText(params) + extraLines).toUtf8());
-    f.close();
-    AppPaths::setBaseDir(m_dir.path());
-    Settings::reload();
-}
-
-ProgramFolder::~ProgramFolder()
-{
-    AppPaths::setBaseDir(m_previousBaseDir);
-    Settings::reload();
 }
 
 } // namespace TestDatabase

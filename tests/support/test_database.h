@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace TestDatabase {
 
@@ -26,20 +25,5 @@ void exec(const QString &statement);
 
 // The rows of a query on the shared connection, each as its columns' texts joined by "|".
 QStringList rows(const QString &statement);
-
-// A folder with a config.ini pointing at params, used as the program's folder (AppPaths) until it goes
-// out of scope, when the folder used before comes back. extraLines are appended as they stand.
-class ProgramFolder
-{
-public:
-    explicit ProgramFolder(const ConnectionParams &params, const QString &extraLines = QString());
-    ~ProgramFolder();
-    QString path() const { return m_dir.path(); }
-    static QString configText(const ConnectionParams &params);
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previousBaseDir;
-};
 
 } // namespace TestDatabase
