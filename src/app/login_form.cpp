@@ -1,6 +1,5 @@
 #include "app/login_form.h"
 
-#include "app/control_panel_form.h"
 #include "core/app_error.h"
 #include "core/database.h"
 #include "core/passwords.h"
@@ -56,10 +55,11 @@ QPixmap noPhoto(const QSize &size)
 
 } // namespace
 
-TForm21::TForm21(QWidget *parent)
+TForm21::TForm21(bool panelConnected, QWidget *parent)
     : FormBase(
           {.name = "Form21", .caption = "Bejelentkezés", .size = {460, 250}, .options = OnTop | FixedSize | CloseOnly},
-          parent)
+          parent),
+      m_panelConnected(panelConnected)
 {
     build();
 }
@@ -81,7 +81,7 @@ void TForm21::fillUsers()
         DBLookupComboBox1->setCurrentIndex(-1);
         m_usersAgain->stop();
     } catch (const AppError &e) {
-        if (Form1 && Form1->connected())
+        if (m_panelConnected)
             MessageBox::error(this, e.text());
         else if (Database::connection().isValid())
             m_usersAgain->start();
@@ -210,8 +210,7 @@ void TForm21::BitBtn7Click()
     Edit2->clear();
     Passwords::wipe(m_password);
     hide();
-    if (Form1)
-        Form1->logIn(m_level, DBLookupComboBox1->currentText());
+    emit loggedIn(m_level, DBLookupComboBox1->currentText());
 }
 
 bool TForm21::eventFilter(QObject *watched, QEvent *event)

@@ -233,6 +233,8 @@ void TForm42::BitBtn3Click()
 {
     if (!Form54)
         Form54 = new TForm54;
+    disconnect(m_workersChanged);
+    m_workersChanged = guardedConnect(Form54.data(), &TForm54::workersChanged, this, &TForm42::reloadWorkers);
     adopt(Form54);
     Form54->showModeless();
 }

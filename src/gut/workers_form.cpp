@@ -6,7 +6,6 @@
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "forms/message_box.h"
-#include "gut/batch_number_form.h"
 #include "gut/gut_data.h"
 
 #include <QHBoxLayout>
@@ -42,7 +41,7 @@ void TForm54::buildLayout()
 void TForm54::connectHandlers()
 {
     connectClicks(this, {{BitBtn1, &TForm54::BitBtn1Click}});
-    guardedConnect(DBNavigator1, &DbNavigator::stored, this, &TForm54::refreshWorkerLookup);
+    connect(DBNavigator1, &DbNavigator::stored, this, &TForm54::workersChanged);
 }
 
 // Made at start-up: a database the program must not work on (start-up closed it) is not read.
@@ -63,11 +62,5 @@ void TForm54::BitBtn1Click()
     GutData::addWorker(LabeledEdit1->text());
     LabeledEdit1->clear();
     reload();
-    refreshWorkerLookup();
-}
-
-void TForm54::refreshWorkerLookup()
-{
-    if (Form42)
-        Form42->reloadWorkers();
+    emit workersChanged();
 }

@@ -8,7 +8,6 @@
 #include "forms/guarded.h"
 #include "forms/message_box.h"
 #include "maintenance/action_log.h"
-#include "maintenance/floor_plan_form.h"
 #include "maintenance/maintenance_data.h"
 #include "maintenance/maintenance_settings.h"
 
@@ -145,8 +144,6 @@ void TForm51::connectHandlers()
     guardedConnect(this, &FormBase::userActivated, this, &TForm51::FormActivate);
 }
 
-QString TForm51::stationCode() const { return LabeledEdit1->text(); }
-
 void TForm51::showFault(const DataGrid &grid, Mode mode)
 {
     LabeledEdit1->setText(grid.current(QStringLiteral("kod")));
@@ -175,8 +172,7 @@ void TForm51::FormActivate()
 {
     DateTimePicker1->setDate(QDate::currentDate());
     showDays();
-    if (Form49)
-        Form49->showMarker(LabeledEdit1->text());
+    emit stationShown(LabeledEdit1->text());
 }
 
 // Whole days from the report day to the completion day chosen, so the figure shown is the one stored.
@@ -230,7 +226,6 @@ void TForm51::Button1Click()
     if (result == MaintenanceData::Completion::AlreadyCompleted)
         MessageBox::show(this, QStringLiteral("Ezt a hibajegyet közben már lezárták, a lezárás nem módosult."));
     m_newLines.clear();
-    if (Form49)
-        Form49->reloadOpenFaults();
+    emit faultCompleted();
     close();
 }

@@ -102,8 +102,9 @@ void TForm39::refreshShops()
 
 void TForm39::BitBtn1Click()
 {
-    Form40 = new TForm40(this, this);
+    Form40 = new TForm40(this);
     Form40->setAttribute(Qt::WA_DeleteOnClose);
+    guardedConnect(Form40.data(), &TForm40::shopsChanged, this, &TForm39::refreshShops);
     Form40->showModal();
 }
 
