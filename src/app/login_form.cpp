@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
 
@@ -72,13 +71,10 @@ void TForm21::FormCreate() { fillUsers(); }
 // back.
 void TForm21::fillUsers()
 {
-    const QSignalBlocker quiet(DBLookupComboBox1);
     try {
         Sql q(QStringLiteral("SELECT user  FROM login ORDER BY user ASC "));
         q.exec();
-        while (q.next())
-            DBLookupComboBox1->addItem(q.text(QStringLiteral("user")));
-        DBLookupComboBox1->setCurrentIndex(-1);
+        fillComboBox(DBLookupComboBox1, q, ComboChoice::Nothing);
         m_usersAgain->stop();
     } catch (const AppError &e) {
         if (m_panelConnected)

@@ -87,11 +87,7 @@ void TForm25::connectHandlers()
     connectClicks(this, {{Button1, &TForm25::Button1Click}, {BitBtn1, &TForm25::BitBtn1Click}});
 }
 
-void TForm25::loadNames()
-{
-    Sql names = GateData::personNames();
-    GateLookup::fill(DBLookupComboBox1, names);
-}
+void TForm25::loadNames() { fillComboBox(DBLookupComboBox1, GateData::personNames(), ComboChoice::Kept); }
 
 void TForm25::loadLog()
 {

@@ -202,14 +202,7 @@ void TForm42::reloadBatches()
     DBGrid1->loadInBackground([](QSqlDatabase db) { return GutData::batches(db); });
 }
 
-void TForm42::reloadWorkers()
-{
-    Sql names = GutData::workerNames();
-    DBLookupComboBox1->clear();
-    while (names.next())
-        DBLookupComboBox1->addItem(names.text(0));
-    DBLookupComboBox1->setCurrentIndex(-1);
-}
+void TForm42::reloadWorkers() { fillComboBox(DBLookupComboBox1, GutData::workerNames(), ComboChoice::Nothing); }
 
 void TForm42::showOutsideControls(bool shown)
 {

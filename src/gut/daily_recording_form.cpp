@@ -105,13 +105,7 @@ void TForm43::FormCreate()
 
 void TForm43::FormActivate() { DateTimePicker1->setDate(QDate::currentDate()); }
 
-void TForm43::reloadBatchList()
-{
-    Sql numbers = GutData::openBatchNumbers();
-    DBLookupComboBox1->clear();
-    while (numbers.next())
-        DBLookupComboBox1->addItem(numbers.text(0));
-}
+void TForm43::reloadBatchList() { fillComboBox(DBLookupComboBox1, GutData::openBatchNumbers(), ComboChoice::First); }
 
 // The batch the list shows is the one chosen, with its number, details and days, ready for recording; with
 // no open batch nothing is chosen and recording waits.

@@ -38,15 +38,6 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
     return b;
 }
 
-void fillBuyers(QComboBox *box)
-{
-    Sql buyers = GutData::buyers();
-    box->clear();
-    while (buyers.next())
-        box->addItem(buyers.text(0));
-    box->setCurrentIndex(-1);
-}
-
 } // namespace
 
 TForm55::TForm55(QWidget *parent)
@@ -150,8 +141,8 @@ void TForm55::FormCreate()
     for (QDateEdit *picker : {DateTimePicker1, DateTimePicker2, DateTimePicker3, DateTimePicker4})
         picker->setDate(QDate::currentDate());
     showPrintButtons({});
-    fillBuyers(DBLookupComboBox1);
-    fillBuyers(DBLookupComboBox2);
+    fillComboBox(DBLookupComboBox1, GutData::buyers(), ComboChoice::Nothing);
+    fillComboBox(DBLookupComboBox2, GutData::buyers(), ComboChoice::Nothing);
 }
 
 void TForm55::showPrintButtons(std::initializer_list<QPushButton *> shown)

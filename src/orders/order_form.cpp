@@ -90,15 +90,7 @@ void TForm39::connectHandlers()
     guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm39::DBGrid1CellClick);
 }
 
-void TForm39::refreshShops()
-{
-    const QString chosen = DBLookupComboBox1->currentText();
-    Sql shops = OrdersData::shopNames();
-    DBLookupComboBox1->clear();
-    while (shops.next())
-        DBLookupComboBox1->addItem(shops.text(0));
-    DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(chosen));
-}
+void TForm39::refreshShops() { fillComboBox(DBLookupComboBox1, OrdersData::shopNames(), ComboChoice::Kept); }
 
 void TForm39::BitBtn1Click()
 {
