@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 TForm57::TForm57(QWidget *parent) : FormBase({.name = "Form57", .size = {1050, 640}, .options = FixedSize}, parent)
 {
@@ -140,11 +139,9 @@ void TForm57::loadList() { DBGrid1->loadAndFit(PackagingLotsData::list()); }
 // round silently is named before anything is written.
 QString TForm57::lotProblem() const
 {
-    static const QRegularExpression pieces(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression kg(QStringLiteral("^[0-9]+([.][0-9]{1,2})?$"));
-    if (!pieces.match(Edit3->text()).hasMatch())
+    if (!TextValues::isCount(Edit3->text()))
         return QStringLiteral("Mennyiség: egész darabszámot írjon be (például 120).");
-    if (!kg.match(Edit4->text()).hasMatch())
+    if (!TextValues::isTwoPlaceDecimal(Edit4->text()))
         return QStringLiteral("kg: számot írjon be tizedesponttal, legfeljebb két tizedesjeggyel (például 12.5).");
     return {};
 }

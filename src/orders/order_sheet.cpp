@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -212,12 +211,10 @@ QList<OrdersData::Line> OrderSheet::lines() const
 
 QString OrderSheet::problem() const
 {
-    static const QRegularExpression whole(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression kg(QStringLiteral("^[0-9]+([.][0-9]{1,2})?$"));
     for (const OrdersData::Line &line : lines()) {
-        if (!whole.match(line.mennyiseg).hasMatch())
+        if (!TextValues::isCount(line.mennyiseg))
             return QStringLiteral("%1: a mennyiség egész szám legyen.").arg(line.sor);
-        if (!kg.match(line.suly).hasMatch())
+        if (!TextValues::isTwoPlaceDecimal(line.suly))
             return QStringLiteral(
                        "%1: a súly szám legyen tizedesponttal, legfeljebb két tizedesjeggyel (például 12.5).")
                 .arg(line.sor);
