@@ -84,7 +84,6 @@ void TForm42::buildControls()
     buildOutsideControls();
     buildWorkerControls();
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Rögzít"), this);
-    BitBtn1->setAutoDefault(false);
     BitBtn1->setMinimumHeight(40);
     GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral(" Eddig kiadott sorszámok "), this);
     DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Eddig kiadott sorszámok"), GroupBox1);

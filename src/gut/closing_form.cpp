@@ -26,7 +26,6 @@ namespace {
 QPushButton *actionButton(const char *name, const QString &caption, QWidget *parent)
 {
     QPushButton *button = namedButton(QString::fromLatin1(name), caption, parent);
-    button->setAutoDefault(false);
     button->setMinimumHeight(34);
     return button;
 }

@@ -46,7 +46,6 @@ void TForm43::buildControls()
     Label9->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
     DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), this);
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Rögzít"), this);
-    BitBtn1->setAutoDefault(false);
     BitBtn1->setMinimumHeight(36);
     DBGrid2 = namedGrid(QStringLiteral("DBGrid2"), QStringLiteral("Rögzített napok"), this);
     DBGrid2->setHiddenColumns({QStringLiteral("ID")});
