@@ -4,6 +4,7 @@
 #include "core/text_file.h"
 #include "core/text_values.h"
 #include "forms/data_grid.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "forms/message_box.h"
@@ -137,21 +138,19 @@ void TForm57::loadList() { DBGrid1->loadAndFit(PackagingLotsData::list()); }
 
 // The table keeps pieces whole and kilograms as a decimal of two places: what the database would refuse or
 // round silently is named before anything is written.
-QString TForm57::lotProblem() const
+bool TForm57::checkLot()
 {
-    if (!TextValues::isCount(Edit3->text()))
-        return QStringLiteral("Mennyiség: egész darabszámot írjon be (például 120).");
-    if (!TextValues::isTwoPlaceDecimal(Edit4->text()))
-        return QStringLiteral("kg: számot írjon be tizedesponttal, legfeljebb két tizedesjeggyel (például 12.5).");
-    return {};
+    return FieldCheck::require(Edit3, TextValues::isCount(Edit3->text()),
+                               QStringLiteral("Mennyiség: egész darabszámot írjon be (például 120).")) &&
+           FieldCheck::require(
+               Edit4, TextValues::isTwoPlaceDecimal(Edit4->text()),
+               QStringLiteral("kg: számot írjon be tizedesponttal, legfeljebb két tizedesjeggyel (például 12.5)."));
 }
 
 void TForm57::BitBtn1Click()
 {
-    if (const QString problem = lotProblem(); !problem.isEmpty()) {
-        MessageBox::show(this, problem);
+    if (!checkLot())
         return;
-    }
     PackagingLotsData::save({TextValues::dbDate(DateTimePicker1->date()), Edit1->text(), ComboBox1->currentText(),
                              Edit3->text(), Edit4->text(), Edit2->text()});
     loadList();

@@ -3,9 +3,9 @@
 #include "core/database.h"
 #include "forms/data_grid.h"
 #include "forms/db_navigator.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
-#include "forms/message_box.h"
 #include "gut/gut_data.h"
 
 #include <QHBoxLayout>
@@ -55,10 +55,9 @@ void TForm54::reload() { DBGrid1->loadAndFit(GutData::workers()); }
 
 void TForm54::BitBtn1Click()
 {
-    if (LabeledEdit1->text().isEmpty()) {
-        MessageBox::show(this, QStringLiteral("Nevet kell megadni a rögzítéshez"));
+    if (!FieldCheck::require(LabeledEdit1, !LabeledEdit1->text().isEmpty(),
+                             QStringLiteral("Nevet kell megadni a rögzítéshez")))
         return;
-    }
     GutData::addWorker(LabeledEdit1->text());
     LabeledEdit1->clear();
     reload();

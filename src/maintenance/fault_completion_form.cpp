@@ -3,6 +3,7 @@
 #include "core/text_values.h"
 #include "forms/accessible_value.h"
 #include "forms/data_grid.h"
+#include "forms/field_check.h"
 #include "forms/form_style.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
@@ -215,12 +216,10 @@ void TForm51::BitBtn1Click()
 // A fault is completed by someone: with nobody chosen nothing is stored and the form stays open.
 void TForm51::Button1Click()
 {
-    if (ComboBox1->currentIndex() < 0) {
-        MessageBox::show(this, QStringLiteral("A „Lezárást készítette:” mezőben nincs kiválasztva senki. Válassza ki, "
-                                              "ki zárja le a hibajegyet! Nem történt lezárás."));
-        ComboBox1->setFocus();
+    if (!FieldCheck::require(ComboBox1, ComboBox1->currentIndex() >= 0,
+                             QStringLiteral("A „Lezárást készítette:” mezőben nincs kiválasztva senki. Válassza ki, "
+                                            "ki zárja le a hibajegyet! Nem történt lezárás.")))
         return;
-    }
     const auto result = MaintenanceData::complete(Edit2->text(), TextValues::dbDate(DateTimePicker1->date()),
                                                   ComboBox1->currentText(), Label3->text());
     if (result == MaintenanceData::Completion::AlreadyCompleted)

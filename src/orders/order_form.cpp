@@ -2,9 +2,9 @@
 
 #include "core/text_values.h"
 #include "forms/data_grid.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
-#include "forms/message_box.h"
 #include "orders/order_sheet.h"
 #include "orders/shop_form.h"
 
@@ -104,15 +104,13 @@ std::optional<OrdersData::Order> TForm39::sheetOrder()
 {
     OrdersData::Order order{TextValues::dbDate(DateTimePicker1->date()), DBLookupComboBox1->currentText(),
                             PageControl1->lines()};
-    QString problem = PageControl1->problem();
-    if (order.boltnev.isEmpty())
-        problem = QStringLiteral("Válasszon boltot a listából!");
-    else if (order.lines.isEmpty())
-        problem = QStringLiteral("A rendelésben nincs tétel: írja be legalább egy sor mennyiségét vagy súlyát.");
-    if (!problem.isEmpty()) {
-        MessageBox::show(this, problem);
+    if (!FieldCheck::require(DBLookupComboBox1, !order.boltnev.isEmpty(),
+                             QStringLiteral("Válasszon boltot a listából!")) ||
+        !FieldCheck::require(
+            PageControl1, !order.lines.isEmpty(),
+            QStringLiteral("A rendelésben nincs tétel: írja be legalább egy sor mennyiségét vagy súlyát.")) ||
+        !PageControl1->checkLines())
         return std::nullopt;
-    }
     return order;
 }
 
