@@ -1,6 +1,5 @@
 #include "app/login_form.h"
 
-#include "app/control_panel_form.h"
 #include "core/app_error.h"
 #include "core/database.h"
 #include "core/passwords.h"
@@ -21,7 +20,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
 
@@ -56,10 +54,11 @@ QPixmap noPhoto(const QSize &size)
 
 } // namespace
 
-TForm21::TForm21(QWidget *parent)
+TForm21::TForm21(bool panelConnected, QWidget *parent)
     : FormBase(
           {.name = "Form21", .caption = "Bejelentkezés", .size = {460, 250}, .options = OnTop | FixedSize | CloseOnly},
-          parent)
+          parent),
+      m_panelConnected(panelConnected)
 {
     build();
 }
@@ -72,16 +71,13 @@ void TForm21::FormCreate() { fillUsers(); }
 // back.
 void TForm21::fillUsers()
 {
-    const QSignalBlocker quiet(DBLookupComboBox1);
     try {
         Sql q(QStringLiteral("SELECT user  FROM login ORDER BY user ASC "));
         q.exec();
-        while (q.next())
-            DBLookupComboBox1->addItem(q.text(QStringLiteral("user")));
-        DBLookupComboBox1->setCurrentIndex(-1);
+        fillComboBox(DBLookupComboBox1, q, ComboChoice::Nothing);
         m_usersAgain->stop();
     } catch (const AppError &e) {
-        if (Form1 && Form1->connected())
+        if (m_panelConnected)
             MessageBox::error(this, e.text());
         else if (Database::connection().isValid())
             m_usersAgain->start();
@@ -210,8 +206,7 @@ void TForm21::BitBtn7Click()
     Edit2->clear();
     Passwords::wipe(m_password);
     hide();
-    if (Form1)
-        Form1->logIn(m_level, DBLookupComboBox1->currentText());
+    emit loggedIn(m_level, DBLookupComboBox1->currentText());
 }
 
 bool TForm21::eventFilter(QObject *watched, QEvent *event)

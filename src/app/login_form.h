@@ -20,10 +20,16 @@ class TForm21 : public FormBase
 {
     Q_OBJECT
 public:
-    explicit TForm21(QWidget *parent = nullptr);
+    // panelConnected: the control panel opened the database (else it has said why, and the names are asked
+    // for again quietly until the database is back).
+    TForm21(bool panelConnected, QWidget *parent);
 
     // The login check of "Belépés" and of Enter in the password box.
     void BitBtn7Click();
+
+signals:
+    // The name and password matched a known level: the control panel opens for it.
+    void loggedIn(const QString &level, const QString &user);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -55,6 +61,7 @@ private:
     QString m_password;
     QString m_level;
     QTimer *m_usersAgain; // asks for the names again while the database is away
+    bool m_panelConnected;
 };
 
 inline QPointer<TForm21> Form21;

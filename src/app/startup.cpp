@@ -5,6 +5,7 @@
 #include "app/update_form.h"
 #include "byproducts/byproducts_forms.h"
 #include "core/text_values.h"
+#include "forms/guarded.h"
 #include "forms/program_style.h"
 #include "gut/gut_forms.h"
 #include "maintenance/maintenance_forms.h"
@@ -31,8 +32,6 @@ void prepareApplication()
 }
 
 namespace {
-
-void createLoginForm() { Form21 = new TForm21(Form1); }
 
 // The start-up forms after the control panel, in this order: TForm3, TForm4, TForm6, TForm7, TForm8, TForm9,
 // TForm11, TForm12, TForm13, TForm14, TForm20, TForm21 (login), TForm38, TForm41, TForm45, TForm46, TForm27,
@@ -68,6 +67,13 @@ const StartupForm kStartupForms[] = {
 } // namespace
 
 std::span<const StartupForm> startupForms() { return kStartupForms; }
+
+void createLoginForm()
+{
+    Form21 = new TForm21(Form1 && Form1->connected(), Form1);
+    if (Form1)
+        guardedConnect(Form21.data(), &TForm21::loggedIn, Form1.data(), &TForm1::logIn);
+}
 
 void createForms()
 {

@@ -17,4 +17,7 @@ void createForms();
 // The forms made at start-up after the control panel, in the order they are made.
 std::span<const StartupForm> startupForms();
 
+// The login form over the control panel, which learns from it who logged in.
+void createLoginForm();
+
 } // namespace Startup

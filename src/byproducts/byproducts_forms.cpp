@@ -14,6 +14,7 @@
 #include "byproducts/washing_certificate_layout_form.h"
 #include "byproducts/weighbridge_ticket_layout_form.h"
 #include "core/settings.h"
+#include "forms/guarded.h"
 
 namespace ByproductsForms {
 
@@ -55,9 +56,27 @@ const FormEntries &formTable()
 }
 
 void createForm3() { Form3 = new TForm3; }
-void createForm4() { Form4 = new TForm4; }
+
+// The list editor and the forms whose lists it edits are made at start-up, the filler before it and the mail
+// form after it: each list the editor writes is read again by the form that offers it.
+void createForm4()
+{
+    Form4 = new TForm4;
+    if (Form3) {
+        guardedConnect(Form4.data(), &TForm4::platesSaved, Form3.data(), &TForm3::reloadPlates);
+        guardedConnect(Form4.data(), &TForm4::addressesSaved, Form3.data(), &TForm3::reloadAddresses);
+    }
+}
+
 void createForm6() { Form6 = new TForm6; }
-void createForm7() { Form7 = new TForm7; }
+
+void createForm7()
+{
+    Form7 = new TForm7;
+    if (Form4)
+        guardedConnect(Form4.data(), &TForm4::recipientsSaved, Form7.data(), &TForm7::reloadRecipients);
+}
+
 void createForm8() { Form8 = new TForm8; }
 void createForm9() { Form9 = new TForm9; }
 void createForm12() { Form12 = new TForm12; }

@@ -2,7 +2,7 @@
 // rendering data sheet and printed.
 #pragma once
 
-#include "byproducts/layout_form.h"
+#include "printing/layout_form.h"
 
 #include <QDate>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "byproducts/control_number_form.h"
 
 #include "byproducts/control_number_layout_form.h"
-#include "core/app_error.h"
 #include "core/text_values.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 
@@ -15,15 +15,20 @@
 #include <QSpinBox>
 #include <QStyle>
 
+#include <optional>
+
 namespace {
 
-int coordinate(const LabeledEdit *edit)
+// A coordinate of the page, a whole number from 0 to 100000; nothing after the field was refused.
+std::optional<int> coordinate(LabeledEdit *edit)
 {
     bool ok = false;
     const qint64 value = TextValues::toWholeNumber(edit->text(), &ok);
-    if (!ok || value < 0 || value > 100000)
-        throw AppError(QStringLiteral("A(z) „%1” mezőben nem egész szám áll: „%2”. Nem történt nyomtatás.")
-                           .arg(edit->caption().trimmed(), edit->text()));
+    ok = ok && value >= 0 && value <= 100000;
+    if (!FieldCheck::require(edit, ok,
+                             QStringLiteral("A(z) „%1” mezőben nem egész szám áll: „%2”. Nem történt nyomtatás.")
+                                 .arg(edit->caption().trimmed(), edit->text())))
+        return std::nullopt;
     return int(value);
 }
 
@@ -88,7 +93,11 @@ void TForm8::resetPosition()
 // A coordinate that is not a whole number prints nothing. The copies belong to this print only.
 void TForm8::BitBtn1Click()
 {
-    Form9->place(LabeledEdit1->text().trimmed(), coordinate(LabeledEdit2), coordinate(LabeledEdit3));
+    const std::optional<int> top = coordinate(LabeledEdit2);
+    const std::optional<int> left = top ? coordinate(LabeledEdit3) : std::nullopt;
+    if (!left)
+        return;
+    Form9->place(LabeledEdit1->text().trimmed(), *top, *left);
     if (CheckBox1->isChecked())
         Form9->printWithDialog(this, SpinEdit1->value());
     else

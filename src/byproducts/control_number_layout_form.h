@@ -1,7 +1,7 @@
 // The control-number sheet's layout: the EKÁER number alone, placed on a pre-printed sheet.
 #pragma once
 
-#include "byproducts/layout_form.h"
+#include "printing/layout_form.h"
 
 #include <QPointer>
 

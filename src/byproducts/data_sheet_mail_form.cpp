@@ -3,8 +3,8 @@
 #include "byproducts/declaration_files.h"
 #include "byproducts/item_lists.h"
 #include "byproducts/list_editor_form.h"
-#include "core/app_error.h"
 #include "core/settings.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "mail/mail_send.h"
@@ -203,7 +203,9 @@ void TForm7::BitBtn4Click()
     account.sender = account.user;
     bool ok = false;
     account.port = LabeledEdit5->text().trimmed().toInt(&ok);
-    if (!ok)
-        throw AppError(QStringLiteral("A levelezőszerver portja nem érvényes szám: %1").arg(LabeledEdit5->text()));
+    if (!FieldCheck::require(
+            LabeledEdit5, ok,
+            QStringLiteral("A levelezőszerver portja nem érvényes szám: %1").arg(LabeledEdit5->text())))
+        return;
     Mail::sendAndConfirm(this, account, message, {LabeledEdit1->caption(), ComboBox1->accessibleName()});
 }

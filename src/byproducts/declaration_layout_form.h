@@ -2,7 +2,7 @@
 // and saved as PDF.
 #pragma once
 
-#include "byproducts/layout_form.h"
+#include "printing/layout_form.h"
 
 #include <QDate>
 #include <QPointer>

@@ -1,7 +1,5 @@
 #include "byproducts/list_editor_form.h"
 
-#include "byproducts/data_sheet_filler_form.h"
-#include "byproducts/data_sheet_mail_form.h"
 #include "byproducts/item_lists.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
@@ -131,22 +129,19 @@ void TForm4::savePlates()
 {
     ItemLists::write(ItemLists::kTrucks, lines(Memo1));
     ItemLists::write(ItemLists::kTrailers, lines(Memo2));
-    if (Form3)
-        Form3->reloadPlates();
+    emit platesSaved();
 }
 
 void TForm4::saveAddresses()
 {
     ItemLists::write(ItemLists::kAddresses, lines(Memo3));
-    if (Form3)
-        Form3->reloadAddresses();
+    emit addressesSaved();
 }
 
 void TForm4::saveRecipients()
 {
     ItemLists::write(ItemLists::kRecipients, lines(Memo4));
-    if (Form7)
-        Form7->reloadRecipients();
+    emit recipientsSaved();
 }
 
 void TForm4::BitBtn1Click()

@@ -23,6 +23,12 @@ public:
     void BitBtn5Click(); // the plates as edited
     void BitBtn6Click(); // the mail addresses as edited
 
+signals:
+    // A list was written: the forms that offer it read it again (connected by the subsystem's factories).
+    void platesSaved();
+    void addressesSaved();
+    void recipientsSaved();
+
 private:
     void buildControls() override;
     void buildLayout() override;

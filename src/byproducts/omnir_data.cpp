@@ -3,8 +3,6 @@
 #include "core/sql.h"
 #include "core/text_values.h"
 
-#include <QRegularExpression>
-
 namespace OmnirData {
 
 void record(const QString &day, const QString &category, const QString &quantity)
@@ -34,8 +32,7 @@ Sql sumsByCategory(const QString &start, const QString &end)
 
 QString quantityProblem(const QString &fieldCaption, const QString &text)
 {
-    static const QRegularExpression quantity(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]{1,2})?$"));
-    if (quantity.match(text).hasMatch())
+    if (TextValues::isTwoPlaceDecimal(text, TextValues::Sign::Allowed))
         return QString();
     return QStringLiteral("A „%1” mezőben nem szám áll. Írja be a súlyt tizedesponttal (például 250.5)! Nem "
                           "történt rögzítés.")

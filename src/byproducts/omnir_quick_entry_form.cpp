@@ -2,9 +2,9 @@
 
 #include "byproducts/omnir_data.h"
 #include "core/text_values.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
-#include "forms/message_box.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -44,10 +44,8 @@ void TForm48::Button1Click()
 {
     const QString weight = LabeledEdit1->text();
     const QString problem = OmnirData::quantityProblem(QStringLiteral("Súly:"), weight);
-    if (!problem.isEmpty()) {
-        MessageBox::show(this, problem);
+    if (!FieldCheck::require(LabeledEdit1, problem.isEmpty(), problem))
         return;
-    }
     OmnirData::record(TextValues::dbDate(DateTimePicker1->date()), ComboBox1->currentText(), weight);
     LabeledEdit1->clear();
 }

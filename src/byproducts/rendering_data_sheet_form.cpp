@@ -3,13 +3,12 @@
 #include "byproducts/omnir_data.h"
 #include "byproducts/rendering_presets.h"
 #include "byproducts/weighbridge_ticket_layout_form.h"
-#include "core/app_error.h"
 #include "core/settings.h"
 #include "core/text_file.h"
 #include "core/text_values.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
-#include "forms/message_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +23,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 QSpinBox *copiesSpin(const QString &objectName, int copies, QWidget *parent)
@@ -35,13 +36,15 @@ QSpinBox *copiesSpin(const QString &objectName, int copies, QWidget *parent)
     return spin;
 }
 
-qint64 wholeWeight(const LabeledEdit *edit)
+// A weight of the weighbridge, a whole number; nothing after the field was refused.
+std::optional<qint64> wholeWeight(LabeledEdit *edit)
 {
     bool ok = false;
     const qint64 value = TextValues::toWholeNumber(edit->text(), &ok);
-    if (!ok)
-        throw AppError(
-            QStringLiteral("A(z) „%1” mezőben nem egész szám áll: „%2”.").arg(edit->caption().trimmed(), edit->text()));
+    if (!FieldCheck::require(
+            edit, ok,
+            QStringLiteral("A(z) „%1” mezőben nem egész szám áll: „%2”.").arg(edit->caption().trimmed(), edit->text())))
+        return std::nullopt;
     return value;
 }
 
@@ -237,9 +240,10 @@ void TForm5::LabeledEdit12Change()
         LabeledEdit12->setText(QStringLiteral("0"));
         return;
     }
-    const qint64 departure = wholeWeight(LabeledEdit12);
-    const qint64 arrival = wholeWeight(LabeledEdit11);
-    LabeledEdit5->setText(QString::number(departure - arrival));
+    const std::optional<qint64> departure = wholeWeight(LabeledEdit12);
+    const std::optional<qint64> arrival = departure ? wholeWeight(LabeledEdit11) : std::nullopt;
+    if (arrival)
+        LabeledEdit5->setText(QString::number(*departure - *arrival));
 }
 
 RenderingShipment TForm5::shipment() const
@@ -294,10 +298,8 @@ void TForm5::BitBtn1Click()
 {
     const QString quantity = LabeledEdit5->text().trimmed();
     const QString problem = OmnirData::quantityProblem(LabeledEdit5->caption().trimmed(), quantity);
-    if (!problem.isEmpty()) {
-        MessageBox::show(this, problem);
+    if (!FieldCheck::require(LabeledEdit5, problem.isEmpty(), problem))
         return;
-    }
     const QStringList fields = printedFields();
     if (fields != m_recordedNotPrinted)
         OmnirData::record(TextValues::dbDate(DateTimePicker1->date()), Edit1->text(), quantity);

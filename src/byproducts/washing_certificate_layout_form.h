@@ -1,7 +1,7 @@
 // The washing and disinfection certificate's page layout, in four languages.
 #pragma once
 
-#include "byproducts/layout_form.h"
+#include "printing/layout_form.h"
 
 #include <QPointer>
 

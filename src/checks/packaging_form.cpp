@@ -4,6 +4,7 @@
 #include "core/text_file.h"
 #include "core/text_values.h"
 #include "forms/data_grid.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "forms/message_box.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 TForm57::TForm57(QWidget *parent) : FormBase({.name = "Form57", .size = {1050, 640}, .options = FixedSize}, parent)
 {
@@ -138,23 +138,19 @@ void TForm57::loadList() { DBGrid1->loadAndFit(PackagingLotsData::list()); }
 
 // The table keeps pieces whole and kilograms as a decimal of two places: what the database would refuse or
 // round silently is named before anything is written.
-QString TForm57::lotProblem() const
+bool TForm57::checkLot()
 {
-    static const QRegularExpression pieces(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression kg(QStringLiteral("^[0-9]+([.][0-9]{1,2})?$"));
-    if (!pieces.match(Edit3->text()).hasMatch())
-        return QStringLiteral("Mennyiség: egész darabszámot írjon be (például 120).");
-    if (!kg.match(Edit4->text()).hasMatch())
-        return QStringLiteral("kg: számot írjon be tizedesponttal, legfeljebb két tizedesjeggyel (például 12.5).");
-    return {};
+    return FieldCheck::require(Edit3, TextValues::isCount(Edit3->text()),
+                               QStringLiteral("Mennyiség: egész darabszámot írjon be (például 120).")) &&
+           FieldCheck::require(
+               Edit4, TextValues::isTwoPlaceDecimal(Edit4->text()),
+               QStringLiteral("kg: számot írjon be tizedesponttal, legfeljebb két tizedesjeggyel (például 12.5)."));
 }
 
 void TForm57::BitBtn1Click()
 {
-    if (const QString problem = lotProblem(); !problem.isEmpty()) {
-        MessageBox::show(this, problem);
+    if (!checkLot())
         return;
-    }
     PackagingLotsData::save({TextValues::dbDate(DateTimePicker1->date()), Edit1->text(), ComboBox1->currentText(),
                              Edit3->text(), Edit4->text(), Edit2->text()});
     loadList();

@@ -36,8 +36,8 @@ private:
     void FormCreate() override;
     void loadMaterials();
     void loadList();
-    // The field a value of the lot is wrong in, as a message; empty when the lot can be saved.
-    QString lotProblem() const;
+    // Every value of the lot as the table keeps it; else the wrong field is named (FieldCheck) and false returned.
+    bool checkLot();
 
     QGroupBox *GroupBox1;
     QLabel *Label1;

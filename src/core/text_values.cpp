@@ -30,6 +30,19 @@ bool isDecimalNumber(const QString &text)
     return re.match(text).hasMatch();
 }
 
+bool isCount(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]+$"));
+    return re.match(text).hasMatch();
+}
+
+bool isTwoPlaceDecimal(const QString &text, Sign sign)
+{
+    static const QRegularExpression unsignedRe(QStringLiteral("^[0-9]+([.][0-9]{1,2})?$"));
+    static const QRegularExpression signedRe(QStringLiteral("^[+-]?[0-9]+([.][0-9]{1,2})?$"));
+    return (sign == Sign::Allowed ? signedRe : unsignedRe).match(text).hasMatch();
+}
+
 QString dbDate(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
 QDate fromDbDate(const QString &text) { return QDate::fromString(text, QStringLiteral("yyyy-MM-dd")); }

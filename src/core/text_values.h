@@ -22,6 +22,12 @@ bool isWholeNumber(const QString &text);
 qint64 toWholeNumber(const QString &text, bool *ok);
 // A decimal number with "." (digits, at most one point, optional sign); "" and "12,5" are not.
 bool isDecimalNumber(const QString &text);
+// A count as the tables keep it: digits only, no sign ("120").
+bool isCount(const QString &text);
+// A quantity as the tables keep it, a decimal of two places: digits, then "." and one or two digits where
+// there is a fraction ("12", "12.5", "12.05"); with Sign::Allowed a "+" or "-" may stand before it.
+enum class Sign { Refused, Allowed };
+bool isTwoPlaceDecimal(const QString &text, Sign sign = Sign::Refused);
 
 // "YYYY-MM-DD", the form every date is written to the database in.
 QString dbDate(const QDate &date);

@@ -1,5 +1,6 @@
 #include "forms/form_widgets.h"
 
+#include "core/sql.h"
 #include "core/text_values.h"
 #include "forms/data_grid.h"
 #include "forms/form_style.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -77,6 +79,20 @@ QComboBox *namedComboBox(const QString &objectName, QWidget *parent, const QStri
     box->setEditable(editable);
     box->addItems(items);
     return box;
+}
+
+void fillComboBox(QComboBox *box, Sql rows, ComboChoice choice)
+{
+    const QString chosen = box->currentIndex() < 0 ? QString() : box->currentText();
+    const QSignalBlocker quiet(box);
+    box->clear();
+    while (rows.next())
+        box->addItem(rows.text(0));
+    // A drop-down given items chooses its first by itself.
+    if (choice == ComboChoice::Nothing)
+        box->setCurrentIndex(-1);
+    else if (choice == ComboChoice::Kept)
+        box->setCurrentIndex(chosen.isNull() ? -1 : box->findText(chosen));
 }
 
 QGroupBox *namedGroup(const QString &objectName, const QString &title, QWidget *parent)

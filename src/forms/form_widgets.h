@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Sql;
 
 // A push button named as the form names it (BitBtn1).
 QPushButton *namedButton(const QString &objectName, const QString &caption, QWidget *parent);
@@ -28,6 +29,12 @@ QDateEdit *datePicker(const QString &objectName, QWidget *parent, const QString 
 // A drop-down named as the form names it, with its items (the first chosen), optionally open to typing.
 QComboBox *namedComboBox(const QString &objectName, QWidget *parent, const QStringList &items = {},
                          bool editable = false);
+
+// What a drop-down filled from a statement has chosen afterwards: nothing, its first item, or the item chosen
+// before where it is still offered (else nothing).
+enum class ComboChoice { Nothing, First, Kept };
+// The drop-down's items replaced by the first column of the statement's rows, without signalling a change.
+void fillComboBox(QComboBox *box, Sql rows, ComboChoice choice);
 
 QGroupBox *namedGroup(const QString &objectName, const QString &title, QWidget *parent);
 QCheckBox *namedCheckBox(const QString &objectName, const QString &caption, QWidget *parent);

@@ -103,17 +103,9 @@ void TForm31::connectHandlers()
     guardedConnect(RadioGroup1, &RadioGroup::itemClicked, this, &TForm31::RadioGroup1Click);
 }
 
-void TForm31::loadCompanies()
-{
-    Sql rows = GateData::companies();
-    GateLookup::fill(DBLookupComboBox1, rows);
-}
+void TForm31::loadCompanies() { fillComboBox(DBLookupComboBox1, GateData::companies(), ComboChoice::Kept); }
 
-void TForm31::loadPlates()
-{
-    Sql rows = GateData::plates();
-    GateLookup::fill(DBLookupComboBox2, rows);
-}
+void TForm31::loadPlates() { fillComboBox(DBLookupComboBox2, GateData::plates(), ComboChoice::Kept); }
 
 void TForm31::loadLog()
 {

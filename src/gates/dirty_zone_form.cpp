@@ -2,6 +2,7 @@
 
 #include "core/text_values.h"
 #include "forms/data_grid.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "forms/message_box.h"
@@ -202,11 +203,10 @@ void DirtyZoneForm::Button2Click()
         return;
     }
     const QDate day = typedDay(LabeledEdit2->text());
-    if (!day.isValid()) {
-        MessageBox::show(this, QStringLiteral("A „Beérkezés dátuma:” mezőben nem érvényes dátum áll! Nem történt "
-                                              "rögzítés."));
+    if (!FieldCheck::require(LabeledEdit2, day.isValid(),
+                             QStringLiteral("A „Beérkezés dátuma:” mezőben nem érvényes dátum áll! Nem történt "
+                                            "rögzítés.")))
         return;
-    }
     GateData::recordZoneEntry(m_twin.zone, TextValues::dbDate(day), LabeledEdit4->text(), LabeledEdit5->text(),
                               LabeledEdit6->text() + QLatin1Char(':') + ComboBox1->currentText(),
                               ComboBox2->currentText() + QLatin1Char(':') + ComboBox3->currentText());

@@ -5,14 +5,11 @@
 class QComboBox;
 class QString;
 class QWidget;
-class Sql;
 
 namespace GateLookup {
 
+// Filled with fillComboBox(list, rows, ComboChoice::Kept): the value chosen before stays chosen when it is
+// still there, else none is.
 QComboBox *lookupList(const QString &objectName, QWidget *parent);
-
-// Fills the list with the first column of the rows; the value chosen before stays chosen when it is still
-// there, else none is.
-void fill(QComboBox *list, Sql &rows);
 
 } // namespace GateLookup

@@ -2,9 +2,9 @@
 
 #include "core/text_values.h"
 #include "forms/data_grid.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
-#include "forms/message_box.h"
 #include "gates/gate_data.h"
 #include "gates/gate_log_panel.h"
 #include "gates/gate_lookup.h"
@@ -87,11 +87,7 @@ void TForm25::connectHandlers()
     connectClicks(this, {{Button1, &TForm25::Button1Click}, {BitBtn1, &TForm25::BitBtn1Click}});
 }
 
-void TForm25::loadNames()
-{
-    Sql names = GateData::personNames();
-    GateLookup::fill(DBLookupComboBox1, names);
-}
+void TForm25::loadNames() { fillComboBox(DBLookupComboBox1, GateData::personNames(), ComboChoice::Kept); }
 
 void TForm25::loadLog()
 {
@@ -101,12 +97,10 @@ void TForm25::loadLog()
 // A visit is someone's: with nobody chosen in "Név: " nothing is stored.
 void TForm25::Button1Click()
 {
-    if (DBLookupComboBox1->currentIndex() < 0) {
-        MessageBox::show(this, QStringLiteral("A „Név:” mezőben nincs kiválasztva senki. Válassza ki a személyt a "
-                                              "listából! Nem történt rögzítés."));
-        DBLookupComboBox1->setFocus();
+    if (!FieldCheck::require(DBLookupComboBox1, DBLookupComboBox1->currentIndex() >= 0,
+                             QStringLiteral("A „Név:” mezőben nincs kiválasztva senki. Válassza ki a személyt a "
+                                            "listából! Nem történt rögzítés.")))
         return;
-    }
     GateData::recordVisit(TextValues::dbDate(DateTimePicker1->date()), DBLookupComboBox1->currentText(),
                           ComboBox1->currentText() + QLatin1Char(':') + ComboBox2->currentText(),
                           ComboBox3->currentText() + QLatin1Char(':') + ComboBox4->currentText());

@@ -84,7 +84,6 @@ void TForm42::buildControls()
     buildOutsideControls();
     buildWorkerControls();
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Rögzít"), this);
-    BitBtn1->setAutoDefault(false);
     BitBtn1->setMinimumHeight(40);
     GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral(" Eddig kiadott sorszámok "), this);
     DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Eddig kiadott sorszámok"), GroupBox1);
@@ -202,14 +201,7 @@ void TForm42::reloadBatches()
     DBGrid1->loadInBackground([](QSqlDatabase db) { return GutData::batches(db); });
 }
 
-void TForm42::reloadWorkers()
-{
-    Sql names = GutData::workerNames();
-    DBLookupComboBox1->clear();
-    while (names.next())
-        DBLookupComboBox1->addItem(names.text(0));
-    DBLookupComboBox1->setCurrentIndex(-1);
-}
+void TForm42::reloadWorkers() { fillComboBox(DBLookupComboBox1, GutData::workerNames(), ComboChoice::Nothing); }
 
 void TForm42::showOutsideControls(bool shown)
 {
@@ -233,6 +225,8 @@ void TForm42::BitBtn3Click()
 {
     if (!Form54)
         Form54 = new TForm54;
+    disconnect(m_workersChanged);
+    m_workersChanged = guardedConnect(Form54.data(), &TForm54::workersChanged, this, &TForm42::reloadWorkers);
     adopt(Form54);
     Form54->showModeless();
 }

@@ -66,6 +66,8 @@ private:
 
     QString m_remembered;     // the counter as read at creation and after each issue
     bool m_activated = false; // the first activation belongs to the opening, whose list is already read
+    // The workers form, made at start-up, tells this one of a worker added or removed.
+    QMetaObject::Connection m_workersChanged;
 };
 
 inline QPointer<TForm42> Form42;

@@ -23,18 +23,9 @@
 
 namespace {
 
-void fillLookup(QComboBox *box, Sql values)
-{
-    box->clear();
-    while (values.next())
-        box->addItem(values.text(0));
-    box->setCurrentIndex(-1);
-}
-
 QPushButton *actionButton(const char *name, const QString &caption, QWidget *parent)
 {
     QPushButton *button = namedButton(QString::fromLatin1(name), caption, parent);
-    button->setAutoDefault(false);
     button->setMinimumHeight(34);
     return button;
 }
@@ -160,8 +151,8 @@ void TForm44::reloadClosedBatches() { DBGrid2->loadAndFit(GutData::closedUnshipp
 
 void TForm44::loadLookups()
 {
-    fillLookup(DBLookupComboBox1, GutData::closedContents());
-    fillLookup(DBLookupComboBox2, GutData::buyers());
+    fillComboBox(DBLookupComboBox1, GutData::closedContents(), ComboChoice::Nothing);
+    fillComboBox(DBLookupComboBox2, GutData::buyers(), ComboChoice::Nothing);
 }
 
 void TForm44::DBGrid1CellClick()

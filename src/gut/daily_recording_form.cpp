@@ -46,7 +46,6 @@ void TForm43::buildControls()
     Label9->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
     DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), this);
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Rögzít"), this);
-    BitBtn1->setAutoDefault(false);
     BitBtn1->setMinimumHeight(36);
     DBGrid2 = namedGrid(QStringLiteral("DBGrid2"), QStringLiteral("Rögzített napok"), this);
     DBGrid2->setHiddenColumns({QStringLiteral("ID")});
@@ -105,13 +104,7 @@ void TForm43::FormCreate()
 
 void TForm43::FormActivate() { DateTimePicker1->setDate(QDate::currentDate()); }
 
-void TForm43::reloadBatchList()
-{
-    Sql numbers = GutData::openBatchNumbers();
-    DBLookupComboBox1->clear();
-    while (numbers.next())
-        DBLookupComboBox1->addItem(numbers.text(0));
-}
+void TForm43::reloadBatchList() { fillComboBox(DBLookupComboBox1, GutData::openBatchNumbers(), ComboChoice::First); }
 
 // The batch the list shows is the one chosen, with its number, details and days, ready for recording; with
 // no open batch nothing is chosen and recording waits.

@@ -31,22 +31,6 @@ const QStringList kVariableNames = {QStringLiteral("vevo"),   QStringLiteral("ad
                                     QStringLiteral("bdatum"), QStringLiteral("bdatum1"), QStringLiteral("bvevo"),
                                     QStringLiteral("min"),    QStringLiteral("max"),     QStringLiteral("ossz")};
 
-QPushButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    QPushButton *b = namedButton(QString::fromLatin1(name), caption, parent);
-    b->setAutoDefault(false);
-    return b;
-}
-
-void fillBuyers(QComboBox *box)
-{
-    Sql buyers = GutData::buyers();
-    box->clear();
-    while (buyers.next())
-        box->addItem(buyers.text(0));
-    box->setCurrentIndex(-1);
-}
-
 } // namespace
 
 TForm55::TForm55(QWidget *parent)
@@ -68,22 +52,22 @@ void TForm55::buildControls()
 {
     GroupBox1 = namedGroup(QStringLiteral("GroupBox1"), QStringLiteral("Vevőre keresés"), this);
     DBLookupComboBox1 = namedComboBox(QStringLiteral("DBLookupComboBox1"), GroupBox1);
-    BitBtn1 = button("BitBtn1", QStringLiteral("Keres"), GroupBox1);
-    BitBtn2 = button("BitBtn2", QStringLiteral("Nyomtat"), GroupBox1);
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Keres"), GroupBox1);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("Nyomtat"), GroupBox1);
     GroupBox2 = namedGroup(QStringLiteral("GroupBox2"), QStringLiteral("Kiadás dátumai"), this);
     DateTimePicker1 = datePicker(QStringLiteral("DateTimePicker1"), GroupBox2);
     DateTimePicker2 = datePicker(QStringLiteral("DateTimePicker2"), GroupBox2);
-    BitBtn3 = button("BitBtn3", QStringLiteral("Keres"), GroupBox2);
-    BitBtn4 = button("BitBtn4", QStringLiteral("Nyomtat"), GroupBox2);
+    BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("Keres"), GroupBox2);
+    BitBtn4 = namedButton(QStringLiteral("BitBtn4"), QStringLiteral("Nyomtat"), GroupBox2);
     GroupBox3 = namedGroup(QStringLiteral("GroupBox3"), QStringLiteral("Kiadás dátumai és vevő"), this);
     DateTimePicker3 = datePicker(QStringLiteral("DateTimePicker3"), GroupBox3);
     DateTimePicker4 = datePicker(QStringLiteral("DateTimePicker4"), GroupBox3);
     DBLookupComboBox2 = namedComboBox(QStringLiteral("DBLookupComboBox2"), GroupBox3);
     DBLookupComboBox2->setAccessibleName(QStringLiteral("Vevő:"));
-    BitBtn5 = button("BitBtn5", QStringLiteral("Keres"), GroupBox3);
-    BitBtn6 = button("BitBtn6", QStringLiteral("Nyomtat"), GroupBox3);
-    Button1 = button("Button1", QStringLiteral("Batch list"), GroupBox3);
-    Button2 = button("Button2", QStringLiteral("Declaration"), GroupBox3);
+    BitBtn5 = namedButton(QStringLiteral("BitBtn5"), QStringLiteral("Keres"), GroupBox3);
+    BitBtn6 = namedButton(QStringLiteral("BitBtn6"), QStringLiteral("Nyomtat"), GroupBox3);
+    Button1 = namedButton(QStringLiteral("Button1"), QStringLiteral("Batch list"), GroupBox3);
+    Button2 = namedButton(QStringLiteral("Button2"), QStringLiteral("Declaration"), GroupBox3);
     DBGrid1 = namedGrid(QStringLiteral("DBGrid1"), QStringLiteral("Találatok"), this);
 }
 
@@ -150,8 +134,8 @@ void TForm55::FormCreate()
     for (QDateEdit *picker : {DateTimePicker1, DateTimePicker2, DateTimePicker3, DateTimePicker4})
         picker->setDate(QDate::currentDate());
     showPrintButtons({});
-    fillBuyers(DBLookupComboBox1);
-    fillBuyers(DBLookupComboBox2);
+    fillComboBox(DBLookupComboBox1, GutData::buyers(), ComboChoice::Nothing);
+    fillComboBox(DBLookupComboBox2, GutData::buyers(), ComboChoice::Nothing);
 }
 
 void TForm55::showPrintButtons(std::initializer_list<QPushButton *> shown)

@@ -1,13 +1,6 @@
 #include "gut/label_layout_form.h"
 
-#include "printing/report_output.h"
-
-#include <QPrinter>
-
-TForm45::TForm45(QObject *parent) : QObject(parent), m_layout(QStringLiteral("gut_label"))
-{
-    setObjectName(QStringLiteral("Form45"));
-}
+TForm45::TForm45(QObject *parent) : LayoutForm(QStringLiteral("Form45"), QStringLiteral("gut_label"), parent) {}
 
 void TForm45::fill(const BatchLabel &label, const QString &qrBitmap)
 {
@@ -24,9 +17,8 @@ void TForm45::fill(const BatchLabel &label, const QString &qrBitmap)
 
 bool TForm45::print(QWidget *parent)
 {
-    if (!m_printer)
-        return m_layout.printWithDialog(parent, 1);
-    m_printer->setCopyCount(1);
-    ReportOutput::print(m_layout.document(), *m_printer);
+    if (!printer())
+        return printWithDialog(parent, 1);
+    LayoutForm::print(1);
     return true;
 }

@@ -2,15 +2,13 @@
 #pragma once
 
 #include "gut/batch_label.h"
-#include "printing/page_layout.h"
+#include "printing/layout_form.h"
 
-#include <QObject>
 #include <QPointer>
 
-class QPrinter;
 class QWidget;
 
-class TForm45 : public QObject
+class TForm45 : public LayoutForm
 {
     Q_OBJECT
 public:
@@ -23,13 +21,6 @@ public:
     // One copy through the print dialog; false when the user cancelled it. A printer set with setPrinter
     // takes the sheet instead, without a dialog.
     bool print(QWidget *parent);
-    void setPrinter(QPrinter *printer) { m_printer = printer; }
-
-    const PageLayout &RLReport1() const { return m_layout; }
-
-private:
-    PageLayout m_layout;
-    QPrinter *m_printer = nullptr;
 };
 
 inline QPointer<TForm45> Form45;

@@ -3,10 +3,9 @@
 #include "core/database.h"
 #include "forms/data_grid.h"
 #include "forms/db_navigator.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
-#include "forms/message_box.h"
-#include "gut/batch_number_form.h"
 #include "gut/gut_data.h"
 
 #include <QHBoxLayout>
@@ -42,7 +41,7 @@ void TForm54::buildLayout()
 void TForm54::connectHandlers()
 {
     connectClicks(this, {{BitBtn1, &TForm54::BitBtn1Click}});
-    guardedConnect(DBNavigator1, &DbNavigator::stored, this, &TForm54::refreshWorkerLookup);
+    connect(DBNavigator1, &DbNavigator::stored, this, &TForm54::workersChanged);
 }
 
 // Made at start-up: a database the program must not work on (start-up closed it) is not read.
@@ -56,18 +55,11 @@ void TForm54::reload() { DBGrid1->loadAndFit(GutData::workers()); }
 
 void TForm54::BitBtn1Click()
 {
-    if (LabeledEdit1->text().isEmpty()) {
-        MessageBox::show(this, QStringLiteral("Nevet kell megadni a rögzítéshez"));
+    if (!FieldCheck::require(LabeledEdit1, !LabeledEdit1->text().isEmpty(),
+                             QStringLiteral("Nevet kell megadni a rögzítéshez")))
         return;
-    }
     GutData::addWorker(LabeledEdit1->text());
     LabeledEdit1->clear();
     reload();
-    refreshWorkerLookup();
-}
-
-void TForm54::refreshWorkerLookup()
-{
-    if (Form42)
-        Form42->reloadWorkers();
+    emit workersChanged();
 }

@@ -18,14 +18,16 @@ public:
 
     void BitBtn1Click();
 
+signals:
+    // A worker added or removed: the batch-number form that opened this one reads its lookup again.
+    void workersChanged();
+
 private:
     void buildControls() override;
     void buildLayout() override;
     void connectHandlers() override;
     void FormCreate() override;
     void reload();
-    // A worker added or removed: the open batch-number form's lookup reads its list again.
-    void refreshWorkerLookup();
 
     LabeledEdit *LabeledEdit1;
     QPushButton *BitBtn1;

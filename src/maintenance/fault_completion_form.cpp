@@ -3,12 +3,12 @@
 #include "core/text_values.h"
 #include "forms/accessible_value.h"
 #include "forms/data_grid.h"
+#include "forms/field_check.h"
 #include "forms/form_style.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 #include "forms/message_box.h"
 #include "maintenance/action_log.h"
-#include "maintenance/floor_plan_form.h"
 #include "maintenance/maintenance_data.h"
 #include "maintenance/maintenance_settings.h"
 
@@ -145,8 +145,6 @@ void TForm51::connectHandlers()
     guardedConnect(this, &FormBase::userActivated, this, &TForm51::FormActivate);
 }
 
-QString TForm51::stationCode() const { return LabeledEdit1->text(); }
-
 void TForm51::showFault(const DataGrid &grid, Mode mode)
 {
     LabeledEdit1->setText(grid.current(QStringLiteral("kod")));
@@ -175,8 +173,7 @@ void TForm51::FormActivate()
 {
     DateTimePicker1->setDate(QDate::currentDate());
     showDays();
-    if (Form49)
-        Form49->showMarker(LabeledEdit1->text());
+    emit stationShown(LabeledEdit1->text());
 }
 
 // Whole days from the report day to the completion day chosen, so the figure shown is the one stored.
@@ -219,18 +216,15 @@ void TForm51::BitBtn1Click()
 // A fault is completed by someone: with nobody chosen nothing is stored and the form stays open.
 void TForm51::Button1Click()
 {
-    if (ComboBox1->currentIndex() < 0) {
-        MessageBox::show(this, QStringLiteral("A „Lezárást készítette:” mezőben nincs kiválasztva senki. Válassza ki, "
-                                              "ki zárja le a hibajegyet! Nem történt lezárás."));
-        ComboBox1->setFocus();
+    if (!FieldCheck::require(ComboBox1, ComboBox1->currentIndex() >= 0,
+                             QStringLiteral("A „Lezárást készítette:” mezőben nincs kiválasztva senki. Válassza ki, "
+                                            "ki zárja le a hibajegyet! Nem történt lezárás.")))
         return;
-    }
     const auto result = MaintenanceData::complete(Edit2->text(), TextValues::dbDate(DateTimePicker1->date()),
                                                   ComboBox1->currentText(), Label3->text());
     if (result == MaintenanceData::Completion::AlreadyCompleted)
         MessageBox::show(this, QStringLiteral("Ezt a hibajegyet közben már lezárták, a lezárás nem módosult."));
     m_newLines.clear();
-    if (Form49)
-        Form49->reloadOpenFaults();
+    emit faultCompleted();
     close();
 }

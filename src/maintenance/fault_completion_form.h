@@ -31,11 +31,15 @@ public:
     // The current row of a fault list (every column of karbantartas); the log as the database holds it now.
     void showFault(const DataGrid &grid, Mode mode);
 
-    QString stationCode() const; // "Eszközkód:"
-
     void BitBtn2Click(); // adds a line to the log being edited
     void BitBtn1Click(); // "Mentés": the log, unless it was changed elsewhere since it was read
     void Button1Click(); // "Lezár"
+
+signals:
+    // The form shows the fault of this station ("Eszközkód:"): the floor plan marks it.
+    void stationShown(const QString &code);
+    // The fault was closed here: the floor plan reads the open faults again.
+    void faultCompleted();
 
 private:
     void buildControls() override;

@@ -7,7 +7,6 @@
 #include "mail/mail_send.h"
 #include "maintenance/fault_completion_form.h"
 #include "maintenance/fault_notice.h"
-#include "maintenance/floor_plan_form.h"
 #include "maintenance/maintenance_data.h"
 #include "maintenance/maintenance_settings.h"
 #include "maintenance/stations.h"
@@ -195,8 +194,7 @@ void TForm50::DBGrid1CellClick()
 {
     if (!Form51 || DBGrid1->currentRowIndex() < 0)
         return;
-    if (Form49)
-        Form49->adopt(Form51);
+    emit faultViewOpening();
     Form51->showFault(*DBGrid1, TForm51::Mode::ReadOnly);
     Form51->showModeless();
 }

@@ -33,6 +33,10 @@ public:
     void DBGrid1CellClick(); // the clicked fault, read only, in the completion form
     void BitBtn1Click();     // "Lista nyomtatása": the station's history
 
+signals:
+    // The completion form is about to show a fault of the history: the floor plan adopts it.
+    void faultViewOpening();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

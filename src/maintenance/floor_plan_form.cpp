@@ -109,6 +109,16 @@ void TForm49::connectHandlers()
         this,
         {{Button1, &TForm49::Button1Click}, {BitBtn1, &TForm49::BitBtn1Click}, {BitBtn2, &TForm49::BitBtn2Click}});
     guardedConnect(this, &FormBase::userActivated, this, &TForm49::FormActivate);
+    // The entry and completion forms are made at start-up, before this one.
+    if (Form50)
+        guardedConnect(Form50.data(), &TForm50::faultViewOpening, this, [this] {
+            if (Form51)
+                adopt(Form51);
+        });
+    if (Form51) {
+        guardedConnect(Form51.data(), &TForm51::stationShown, this, &TForm49::showMarker);
+        guardedConnect(Form51.data(), &TForm51::faultCompleted, this, &TForm49::reloadOpenFaults);
+    }
 }
 
 // The countdown starts at 0: the first tick, a second after opening, refreshes the whole plan.
@@ -171,9 +181,8 @@ void TForm49::FormActivate()
     m_refreshing = true;
     const auto done = qScopeGuard([this] { m_refreshing = false; });
     IconFiles icons;
-    if (Form51)
-        if (const Stations::Station *station = Stations::byCode(Form51->stationCode()))
-            setStationState(*station, false, icons);
+    if (const Stations::Station *station = Stations::byCode(m_markedStation))
+        setStationState(*station, false, icons);
     DBGrid1->loadAndFit(MaintenanceData::openFaults());
     markOpenFaults(icons);
     DateTimePicker1->setDate(QDate::currentDate());
@@ -194,6 +203,7 @@ void TForm49::Button1Click() { fullRefresh(false); }
 
 void TForm49::showMarker(const QString &code)
 {
+    m_markedStation = code;
     const Stations::Station *station = Stations::byCode(code);
     if (!station || !station->marker)
         return;

@@ -35,7 +35,7 @@ public:
 
     // The open faults read again and their stations marked red (after a completion).
     void reloadOpenFaults();
-    // The marker icon of a station whose fault is open for completion; nothing for stations without one.
+    // The marker icon of the station whose fault the completion form shows; nothing for stations without one.
     void showMarker(const QString &code);
 
     FloorPlan *plan() const { return Image3; }
@@ -72,6 +72,7 @@ private:
 
     int m_countdown = 0;
     bool m_refreshing = false;
+    QString m_markedStation; // the station whose fault the completion form shows
 };
 
 inline QPointer<TForm49> Form49;

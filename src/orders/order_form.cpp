@@ -2,9 +2,9 @@
 
 #include "core/text_values.h"
 #include "forms/data_grid.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
-#include "forms/message_box.h"
 #include "orders/order_sheet.h"
 #include "orders/shop_form.h"
 
@@ -90,20 +90,13 @@ void TForm39::connectHandlers()
     guardedConnect(DBGrid1, &DataGrid::cellClicked, this, &TForm39::DBGrid1CellClick);
 }
 
-void TForm39::refreshShops()
-{
-    const QString chosen = DBLookupComboBox1->currentText();
-    Sql shops = OrdersData::shopNames();
-    DBLookupComboBox1->clear();
-    while (shops.next())
-        DBLookupComboBox1->addItem(shops.text(0));
-    DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(chosen));
-}
+void TForm39::refreshShops() { fillComboBox(DBLookupComboBox1, OrdersData::shopNames(), ComboChoice::Kept); }
 
 void TForm39::BitBtn1Click()
 {
-    Form40 = new TForm40(this, this);
+    Form40 = new TForm40(this);
     Form40->setAttribute(Qt::WA_DeleteOnClose);
+    guardedConnect(Form40.data(), &TForm40::shopsChanged, this, &TForm39::refreshShops);
     Form40->showModal();
 }
 
@@ -111,15 +104,13 @@ std::optional<OrdersData::Order> TForm39::sheetOrder()
 {
     OrdersData::Order order{TextValues::dbDate(DateTimePicker1->date()), DBLookupComboBox1->currentText(),
                             PageControl1->lines()};
-    QString problem = PageControl1->problem();
-    if (order.boltnev.isEmpty())
-        problem = QStringLiteral("Válasszon boltot a listából!");
-    else if (order.lines.isEmpty())
-        problem = QStringLiteral("A rendelésben nincs tétel: írja be legalább egy sor mennyiségét vagy súlyát.");
-    if (!problem.isEmpty()) {
-        MessageBox::show(this, problem);
+    if (!FieldCheck::require(DBLookupComboBox1, !order.boltnev.isEmpty(),
+                             QStringLiteral("Válasszon boltot a listából!")) ||
+        !FieldCheck::require(
+            PageControl1, !order.lines.isEmpty(),
+            QStringLiteral("A rendelésben nincs tétel: írja be legalább egy sor mennyiségét vagy súlyát.")) ||
+        !PageControl1->checkLines())
         return std::nullopt;
-    }
     return order;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 #include "core/text_values.h"
+#include "forms/field_check.h"
 #include "forms/form_widgets.h"
 #include "forms/guarded.h"
 
@@ -10,7 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -193,36 +193,46 @@ void OrderSheet::extraToggled(int index, QCheckBox *box)
         extras->setText(extras->text().remove(box->text(), Qt::CaseInsensitive));
 }
 
+OrdersData::Line OrderSheet::line(const Row &r) const
+{
+    return {r.label,
+            r.count->text(),
+            r.unit ? r.unit->currentText() : QString(),
+            r.weight->text(),
+            r.extras ? r.extras->text() : QString(),
+            r.remark ? r.remark->text() : QString()};
+}
+
+bool OrderSheet::holdsSomething(const OrdersData::Line &line)
+{
+    return line.mennyiseg != QLatin1String("0") || line.suly != QLatin1String("0") || !line.extrak.isEmpty() ||
+           !line.megjegyzes.isEmpty();
+}
+
 QList<OrdersData::Line> OrderSheet::lines() const
 {
     QList<OrdersData::Line> out;
-    for (const Row &r : m_rows) {
-        const OrdersData::Line line{r.label,
-                                    r.count->text(),
-                                    r.unit ? r.unit->currentText() : QString(),
-                                    r.weight->text(),
-                                    r.extras ? r.extras->text() : QString(),
-                                    r.remark ? r.remark->text() : QString()};
-        if (line.mennyiseg != QLatin1String("0") || line.suly != QLatin1String("0") || !line.extrak.isEmpty() ||
-            !line.megjegyzes.isEmpty())
-            out << line;
-    }
+    for (const Row &r : m_rows)
+        if (const OrdersData::Line l = line(r); holdsSomething(l))
+            out << l;
     return out;
 }
 
-QString OrderSheet::problem() const
+bool OrderSheet::checkLines()
 {
-    static const QRegularExpression whole(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression kg(QStringLiteral("^[0-9]+([.][0-9]{1,2})?$"));
-    for (const OrdersData::Line &line : lines()) {
-        if (!whole.match(line.mennyiseg).hasMatch())
-            return QStringLiteral("%1: a mennyiség egész szám legyen.").arg(line.sor);
-        if (!kg.match(line.suly).hasMatch())
-            return QStringLiteral(
-                       "%1: a súly szám legyen tizedesponttal, legfeljebb két tizedesjeggyel (például 12.5).")
-                .arg(line.sor);
+    for (const Row &r : m_rows) {
+        const OrdersData::Line l = line(r);
+        if (!holdsSomething(l))
+            continue;
+        if (!FieldCheck::require(r.count, TextValues::isCount(l.mennyiseg),
+                                 QStringLiteral("%1: a mennyiség egész szám legyen.").arg(l.sor)) ||
+            !FieldCheck::require(
+                r.weight, TextValues::isTwoPlaceDecimal(l.suly),
+                QStringLiteral("%1: a súly szám legyen tizedesponttal, legfeljebb két tizedesjeggyel (például 12.5).")
+                    .arg(l.sor)))
+            return false;
     }
-    return {};
+    return true;
 }
 
 void OrderSheet::clearSheet()

@@ -22,15 +22,19 @@ public:
 
     // The rows that hold something (a count or weight other than "0", extras or a remark), top to bottom.
     QList<OrdersData::Line> lines() const;
-    // The first row whose count is not a whole number or whose weight is not a number with "." and at most
-    // two decimals, as a message naming the row; empty when the sheet can be stored.
-    QString problem() const;
+    // Every row that holds something has a whole count and a weight with "." and at most two decimals; else
+    // the first that has not is named (FieldCheck), and false returned.
+    bool checkLines();
     // An empty sheet, then the lines of a stored order.
     void setLines(const QList<OrdersData::Line> &lines);
     // Every count and weight "0", units as they start, no extras or remarks.
     void clearSheet();
 
 private:
+    struct Row;
+    OrdersData::Line line(const Row &r) const;
+    static bool holdsSomething(const OrdersData::Line &line);
+
     struct Row
     {
         QString label;

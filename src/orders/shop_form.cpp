@@ -10,9 +10,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-TForm40::TForm40(TForm39 *orders, QWidget *parent)
-    : FormBase({.name = "Form40", .caption = "Bolt rögzítés:", .size = {520, 480}, .options = OnTop}, parent),
-      m_orders(orders)
+TForm40::TForm40(QWidget *parent)
+    : FormBase({.name = "Form40", .caption = "Bolt rögzítés:", .size = {520, 480}, .options = OnTop}, parent)
 {
     build();
 }
@@ -44,14 +43,7 @@ void TForm40::buildLayout()
 void TForm40::connectHandlers()
 {
     connectClicks(this, {{BitBtn1, &TForm40::BitBtn1Click}});
-    guardedConnect(DBNavigator1, &DbNavigator::stored, this, &TForm40::shopsChanged);
-}
-
-// The order form, where it is still open, offers the shops as they now are.
-void TForm40::shopsChanged()
-{
-    if (m_orders)
-        m_orders->refreshShops();
+    connect(DBNavigator1, &DbNavigator::stored, this, &TForm40::shopsChanged);
 }
 
 void TForm40::BitBtn1Click()
@@ -61,6 +53,6 @@ void TForm40::BitBtn1Click()
     MessageBox::show(this, QLatin1Char('"') + typed + QStringLiteral("\" Bolt felvételre került."));
     LabeledEdit1->clear();
     LabeledEdit1->setFocus();
-    shopsChanged();
+    emit shopsChanged();
     DBGrid1->loadAndFit(OrdersData::shops());
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "forms/form_base.h"
-#include "orders/order_form.h"
 
 #include <QPointer>
 
@@ -16,22 +15,23 @@ class TForm40 : public FormBase
 {
     Q_OBJECT
 public:
-    explicit TForm40(TForm39 *orders = nullptr, QWidget *parent = nullptr);
+    explicit TForm40(QWidget *parent = nullptr);
 
     void BitBtn1Click(); // "Mentés"
+
+signals:
+    void shopsChanged(); // a shop added, changed or deleted: the order form offers the shops as they now are
 
 private:
     void buildControls() override;
     void buildLayout() override;
     void connectHandlers() override;
     void FormCreate() override;
-    void shopsChanged();
 
     LabeledEdit *LabeledEdit1;
     QPushButton *BitBtn1;
     DataGrid *DBGrid1;
     DbNavigator *DBNavigator1;
-    QPointer<TForm39> m_orders;
 };
 
 inline QPointer<TForm40> Form40;

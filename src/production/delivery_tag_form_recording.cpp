@@ -3,8 +3,8 @@
 #include "production/delivery_tag_form.h"
 
 #include "core/text_values.h"
+#include "forms/field_check.h"
 #include "forms/labeled_edit.h"
-#include "forms/message_box.h"
 #include "production/delivery_tag_layout_form.h"
 #include "production/foreign_notice_mail_form.h"
 
@@ -13,34 +13,22 @@
 #include <QDateEdit>
 #include <QSpinBox>
 
-namespace {
-
-// A field that must hold a number: its text is checked before anything is written.
-bool check(QWidget *parent, LabeledEdit *edit, bool valid, const QString &message)
-{
-    if (valid)
-        return true;
-    MessageBox::show(parent, message);
-    edit->setFocus();
-    edit->selectAll();
-    return false;
-}
-
-} // namespace
-
 bool TForm10::numbersAreValid()
 {
     const QString count = LabeledEdit6->text().trimmed();
     const QString weight = LabeledEdit9->text().trimmed();
     const QString unreported = LabeledEdit13->text().trimmed();
-    return check(this, LabeledEdit6, TextValues::isWholeNumber(count),
-                 QStringLiteral("A „Mennyiség:” mezőben nem egész szám áll. Írja be az állatok számát!")) &&
-           check(this, LabeledEdit9, weight.isEmpty() || TextValues::isDecimalNumber(weight),
-                 QStringLiteral("A „Súly:” mezőben nem szám áll. Írja be a súlyt kilogrammban, tizedesponttal "
-                                "(például 2450.5), vagy hagyja üresen, ha még nem ismert!")) &&
-           check(this, LabeledEdit13, TextValues::isWholeNumber(unreported),
-                 QStringLiteral("A „Nem jelentett egyedek:” mezőben nem egész szám áll. Írja be a számukat "
-                                "(0, ha nincs ilyen)!"));
+    return FieldCheck::require(
+               LabeledEdit6, TextValues::isWholeNumber(count),
+               QStringLiteral("A „Mennyiség:” mezőben nem egész szám áll. Írja be az állatok számát!")) &&
+           FieldCheck::require(
+               LabeledEdit9, weight.isEmpty() || TextValues::isDecimalNumber(weight),
+               QStringLiteral("A „Súly:” mezőben nem szám áll. Írja be a súlyt kilogrammban, tizedesponttal "
+                              "(például 2450.5), vagy hagyja üresen, ha még nem ismert!")) &&
+           FieldCheck::require(
+               LabeledEdit13, TextValues::isWholeNumber(unreported),
+               QStringLiteral("A „Nem jelentett egyedek:” mezőben nem egész szám áll. Írja be a számukat "
+                              "(0, ha nincs ilyen)!"));
 }
 
 DeliveryTagData::NewDelivery TForm10::newDelivery() const

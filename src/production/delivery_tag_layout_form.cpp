@@ -3,10 +3,7 @@
 #include "core/settings.h"
 #include "core/text_values.h"
 
-TForm11::TForm11(QObject *parent) : QObject(parent), m_layout(QStringLiteral("delivery_tag"))
-{
-    setObjectName(QStringLiteral("Form11"));
-}
+TForm11::TForm11(QObject *parent) : LayoutForm(QStringLiteral("Form11"), QStringLiteral("delivery_tag"), parent) {}
 
 void TForm11::fill(const DeliveryTag &tag)
 {
@@ -35,5 +32,5 @@ void TForm11::fill(const DeliveryTag &tag)
 bool TForm11::print(QWidget *parent, const DeliveryTag &tag, const QString &lead)
 {
     fill(tag);
-    return m_layout.printOrPreview(parent, 1, lead, m_printer);
+    return printOrPreview(parent, 1, lead);
 }

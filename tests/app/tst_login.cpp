@@ -2,6 +2,7 @@
 #include "app/control_panel_form.h"
 #include "app/login_form.h"
 #include "app/ribbon.h"
+#include "app/startup.h"
 #include "core/passwords.h"
 #include "core/sql.h"
 #include "support/form_controls.h"
@@ -46,7 +47,7 @@ class TestLogin : public QObject
         delete Form21.data();
         delete Form1.data();
         Form1 = new TForm1;
-        Form21 = new TForm21(Form1);
+        Startup::createLoginForm();
         Form1->show();
         Form21->show();
     }

@@ -1,6 +1,7 @@
 // The data-sheet filler with its list editor and declaration layout: the declaration's slots and fixed
 // pieces, the PDF made and printed, file names that stay in the PDF folder, the lists reloaded on the
 // user's return, the list editor's files, and the mail the "Email" button composes.
+#include "byproducts/byproducts_forms.h"
 #include "byproducts/data_sheet_filler_form.h"
 #include "byproducts/data_sheet_mail_form.h"
 #include "byproducts/declaration_layout_form.h"
@@ -80,10 +81,11 @@ private slots:
                            "sender_short_name=Kati\n"));
         QDir::setCurrent(workDir.path());
         writeLists();
-        Form12 = new TForm12;
-        Form7 = new TForm7;
-        Form4 = new TForm4;
-        Form3 = new TForm3;
+        // in the start-up order, which connects the list editor to the forms that offer its lists
+        ByproductsForms::createForm3();
+        ByproductsForms::createForm4();
+        ByproductsForms::createForm7();
+        ByproductsForms::createForm12();
         Form3->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form3));
     }

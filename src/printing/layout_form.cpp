@@ -1,4 +1,4 @@
-#include "byproducts/layout_form.h"
+#include "printing/layout_form.h"
 
 #include "printing/report_output.h"
 

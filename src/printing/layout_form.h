@@ -1,6 +1,6 @@
-// What the by-product documents' layout forms share: the page layout made at start-up, printed with a number
-// of copies to the default printer (or a printer a test sets), through the print dialog, or previewed; a
-// print that cannot reach its printer may offer the preview instead.
+// What every page-layout form shares: the page layout, made at start-up, printed with a number of copies to
+// the default printer (or a printer a test sets), through the print dialog, or previewed; a print that cannot
+// reach its printer may offer the preview instead.
 #pragma once
 
 #include "printing/page_layout.h"
@@ -36,6 +36,8 @@ public:
     const PageLayout &RLReport1() const { return m_layout; }
 
 protected:
+    QPrinter *printer() const { return m_printer; }
+
     PageLayout m_layout;
 
 private:
