@@ -68,13 +68,15 @@ void TForm14::connectHandlers() { connectClicks(this, {{BitBtn1, &TForm14::BitBt
 // another.
 void TForm14::FormCreate() { DateTimePicker1->setDate(QDate::currentDate()); }
 
-// The copies belong to this print only; the date and "dátum nélkül" stay for the next truck.
+// The copies belong to this print only; the date and "dátum nélkül" stay for the next truck. A certificate
+// that reached neither a printer nor a file keeps the truck's fields for another try.
 void TForm14::BitBtn1Click()
 {
     Form13->fill(LabeledEdit1->text() + QStringLiteral(" / ") + LabeledEdit2->text(), LabeledEdit3->text(),
                  CheckBox1->isChecked() ? QString(16, QLatin1Char(' '))
                                         : TextValues::shortDate(DateTimePicker1->date()));
-    Form13->print(SpinEdit1->value());
+    if (!Form13->printOrPreview(this, SpinEdit1->value(), QStringLiteral("A mosási igazolás nem készült el.")))
+        return;
     LabeledEdit1->clear();
     LabeledEdit2->clear();
     LabeledEdit3->clear();

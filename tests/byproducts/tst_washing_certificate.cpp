@@ -11,6 +11,7 @@
 #include "support/message_boxes.h"
 #include "support/pdf_printer.h"
 #include "support/pdf_reader.h"
+#include "support/preview_capture.h"
 #include "support/program_folder.h"
 #include "support/screenshot.h"
 #include "support/test_database.h"
@@ -109,6 +110,38 @@ private slots:
                 PdfReader::lines(PdfReader::text(pdf)).join(QLatin1Char(' ')).contains(QStringLiteral("Kelt: Baja,")));
         QVERIFY(t.control<QCheckBox>("CheckBox1")->isChecked());
         Screenshot::keepPdf(pdf, QStringLiteral("washing_certificate_no_date"));
+    }
+
+    // A printer that refuses the certificate: the reason, and the preview offered. Declined, the truck's fields
+    // stay for another try; saved as PDF from the preview, the certificate is done and the fields empty.
+    void unreachablePrinterOffersThePreview()
+    {
+        FormUnderTest<TForm14> t;
+        const QString refusing = workDir.filePath(QStringLiteral("nincs/ilyen/mappa/certificate.pdf"));
+        printer = PdfPrinter::to(refusing);
+        Form13->setPrinter(printer.get());
+        t.edit("LabeledEdit1")->setText(QStringLiteral("ABC-123"));
+        t.edit("LabeledEdit3")->setText(QStringLiteral("HU-ÁSZ-44"));
+
+        MessageBoxes boxes(QMessageBox::No);
+        t.press("BitBtn1");
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("A mosási igazolás nem készült el.\n\nA nyomtató nem fogadta el a "
+                                            "nyomtatást: ") +
+                             refusing +
+                             QStringLiteral("\n\nMegnyitja az előnézetet? Onnan másik nyomtatón kinyomtathatja, "
+                                            "vagy PDF-fájlba mentheti.")});
+        QCOMPARE(t.text("LabeledEdit1"), QStringLiteral("ABC-123"));
+        QCOMPARE(t.text("LabeledEdit3"), QStringLiteral("HU-ÁSZ-44"));
+
+        boxes.setAnswer(QMessageBox::Yes);
+        PreviewCapture capture(PreviewCapture::Answer::SavePdf);
+        t.press("BitBtn1");
+        QCOMPARE(boxes.texts().size(), 2);
+        QCOMPARE(capture.reports().size(), 1);
+        QVERIFY(PdfReader::text(capture.last().pdf).contains(QStringLiteral("HU-ÁSZ-44")));
+        for (const char *name : {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3"})
+            QCOMPARE(t.text(name), QString());
     }
 
     // The ribbon's row (the tray's item goes through it) shows the one instance made at start-up, modeless,
