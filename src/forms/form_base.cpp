@@ -1,6 +1,7 @@
 #include "forms/form_base.h"
 
 #include "forms/guarded.h"
+#include "forms/help_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -176,8 +177,13 @@ bool FormBase::event(QEvent *event)
 
 void FormBase::keyPressEvent(QKeyEvent *event)
 {
-    // A form closes by its close button or its own buttons, never by Escape. Enter belongs to the control
-    // that has the focus, never to a "default" button: on a button it presses that button, as Space does.
+    // F1 opens the form's page of the staff guide. A form closes by its close button or its own buttons, never
+    // by Escape. Enter belongs to the control that has the focus, never to a "default" button: on a button it
+    // presses that button, as Space does.
+    if (event->key() == Qt::Key_F1) {
+        HelpWindow::openFor(this);
+        return;
+    }
     if (isEnter(event)) {
         auto *button = qobject_cast<QPushButton *>(focusWidget());
         if (button && button->isEnabled() && !event->isAutoRepeat())
