@@ -16,7 +16,6 @@
 #include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
-#include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
 #include "support/program_folder.h"
@@ -114,7 +113,7 @@ private slots:
         QCOMPARE(f.control<QDateEdit>("DateTimePicker1")->text(), kShortDay);
         PreviewCapture capture;
         f.press("BitBtn1");
-        const QString printed = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        const QString printed = capture.lastText();
         QVERIFY2(printed.contains(QStringLiteral("Vágás napja: ") + kShortDay + QLatin1Char('\n')),
                  qPrintable(printed));
     }

@@ -282,7 +282,7 @@ private slots:
                                             "vagy PDF-fájlba mentheti.")});
         QCOMPARE(omnirRows(), QStringList{QStringLiteral("2024-03-05|3|125.00")});
         QCOMPARE(capture.last().templateName, QStringLiteral("commercial_document.lrf"));
-        const QString document = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        const QString document = capture.lastText();
         for (const QString &piece :
              {QStringLiteral("sertés kobzás"), QStringLiteral("125 Kg"), QStringLiteral("területről származó")})
             QVERIFY2(document.contains(piece), qPrintable(piece));

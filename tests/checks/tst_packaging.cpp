@@ -9,7 +9,6 @@
 #include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
-#include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/program_folder.h"
 #include "support/screenshot.h"
@@ -34,6 +33,13 @@ void addLot(const char *datum, const char *megnev, const char *pieces, const cha
                                       "VALUES ('%1', 'SZ-1', '%2', %3, %4, '%5')")
                            .arg(QString::fromUtf8(datum), QString::fromUtf8(megnev), QLatin1String(pieces),
                                 QLatin1String(kg), QLatin1String(kod)));
+}
+
+// The material's period on the form.
+void chooseRange(Form &f, QDate from, QDate to)
+{
+    f.control<QDateEdit>("DateTimePicker2")->setDate(from);
+    f.control<QDateEdit>("DateTimePicker3")->setDate(to);
 }
 
 } // namespace
@@ -180,14 +186,13 @@ private slots:
         addLot("2024-01-15", "Tálca", "5", "1.00", "K3");
         TestDatabase::exec(QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',ONLY_FULL_GROUP_BY')"));
         Form f;
-        f.control<QDateEdit>("DateTimePicker2")->setDate(QDate(2024, 1, 1));
-        f.control<QDateEdit>("DateTimePicker3")->setDate(QDate(2024, 1, 31));
+        chooseRange(f, QDate(2024, 1, 1), QDate(2024, 1, 31));
         PreviewCapture capture;
         MessageBoxes boxes;
         f.press("Button1");
         QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.last()));
         QCOMPARE(capture.last().templateName, QStringLiteral("csomagolomegnev.lrf"));
-        const QString printed = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        const QString printed = capture.lastText();
         for (const char *text :
              {"Veltamar Kft.", "Csomagolóanyag: Fólia", "2024-01-31 SZ-1 Fólia 20 10.05 K2",
               "2024-01-01 SZ-1 Fólia 10 2.50 K1", "Összesen: 30 db, 12.55 kg", "Nyomtatva:", "1/1. oldal"})
@@ -198,7 +203,7 @@ private slots:
         // The full list answers the last totals.
         f.press("Button2");
         QCOMPARE(capture.last().templateName, QStringLiteral("csomagoloteljes.lrf"));
-        const QString all = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        const QString all = capture.lastText();
         for (const char *code : {"K0", "K1", "K2", "K3"})
             QVERIFY2(all.contains(QLatin1String(code)), code);
         TestDatabase::exec(QStringLiteral("SET SESSION sql_mode = REPLACE(@@sql_mode, 'ONLY_FULL_GROUP_BY', '')"));
@@ -213,11 +218,10 @@ private slots:
         QCOMPARE(none.pieces, QString());
         QCOMPARE(none.kg, QString());
         Form f;
-        f.control<QDateEdit>("DateTimePicker2")->setDate(QDate(2024, 2, 1));
-        f.control<QDateEdit>("DateTimePicker3")->setDate(QDate(2024, 2, 29));
+        chooseRange(f, QDate(2024, 2, 1), QDate(2024, 2, 29));
         PreviewCapture capture;
         f.press("Button1");
-        const QString printed = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        const QString printed = capture.lastText();
         QVERIFY(printed.contains(QStringLiteral("Összesen: db, kg")));
         QVERIFY(!printed.contains(QStringLiteral("K1")));
         QVERIFY2(printed.contains(QStringLiteral("Csomagolóanyag: Fólia")), qPrintable(printed));
@@ -229,11 +233,10 @@ private slots:
     {
         addLot("2024-01-10", "fólia", "3", "1.00", "K7");
         Form f;
-        f.control<QDateEdit>("DateTimePicker2")->setDate(QDate(2024, 1, 1));
-        f.control<QDateEdit>("DateTimePicker3")->setDate(QDate(2024, 1, 31));
+        chooseRange(f, QDate(2024, 1, 1), QDate(2024, 1, 31));
         PreviewCapture capture;
         f.press("Button1");
-        const QString printed = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        const QString printed = capture.lastText();
         QVERIFY2(printed.contains(QStringLiteral("Csomagolóanyag: Fólia")), qPrintable(printed));
         QVERIFY(printed.contains(QStringLiteral("2024-01-10 SZ-1 fólia 3 1.00 K7")));
     }

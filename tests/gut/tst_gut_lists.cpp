@@ -11,7 +11,6 @@
 #include "support/grid_clicks.h"
 #include "support/host_program.h"
 #include "support/message_boxes.h"
-#include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/program_folder.h"
 #include "support/screenshot.h"
@@ -230,7 +229,7 @@ private slots:
         FormControls::find<QPushButton>(f->form.get(), qPrintable(button))->click();
         QTRY_COMPARE(capture.reports().size(), 1);
         QCOMPARE(capture.last().templateName, templateName);
-        const QString text = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        const QString text = capture.lastText();
         for (const QString &part : expected + QStringList{QStringLiteral("Veltamar Kft."), QStringLiteral("1/1"),
                                                           TextValues::shortDate(QDate::currentDate())})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + text));

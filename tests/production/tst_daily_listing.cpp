@@ -361,7 +361,7 @@ private slots:
         f.list(QStringLiteral("8"));
         f.button("BitBtn1")->click();
         QCOMPARE(capture.last().templateName, QStringLiteral("kobzas.lrf"));
-        const QString printed = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        const QString printed = capture.lastText();
         for (const char *text : {"Veltamar Kft.", "Napi vágás kiírás", "Vágási sorszám", "Darab", "Tenyésztő",
                                  "Sorszám / Intra", "Bérvágás", "1 - 12 12 Nagy Farm Baja AB30 31",
                                  "13 - 20 8 Nagy Farm Baja AB30 31", "Összesen: 20 db", "1/1. oldal"})

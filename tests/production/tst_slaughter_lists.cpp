@@ -7,7 +7,6 @@
 #include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
-#include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
 #include "support/program_folder.h"
@@ -275,7 +274,7 @@ private slots:
         QCOMPARE(capture.reports().size(), 1);
         QCOMPARE(capture.last().templateName, templateName);
         QCOMPARE(f.grid()->rows()->rowCount(), searchedRows);
-        const QString text = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        const QString text = capture.lastText();
         for (const QString &expected : printed + QStringList{"Veltamar Kft.", "Nyomtatva:", "1/1. oldal"})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
         QVERIFY(f.find<QPushButton>(print)->isHidden());
@@ -291,7 +290,7 @@ private slots:
         PreviewCapture capture;
         f.find<QPushButton>(QStringLiteral("BitBtn6"))->click();
         QCOMPARE(capture.reports().size(), 1);
-        const QString text = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        const QString text = capture.lastText();
         for (const char *row : {"2024-03-04 2024-03-01", "2024-03-05 2024-03-01", "2024-04-01 2024-03-01"})
             QVERIFY2(text.contains(QLatin1String(row)), qPrintable(text));
     }

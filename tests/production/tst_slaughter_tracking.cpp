@@ -243,7 +243,7 @@ private slots:
         // nothing handed over: the empty form with an empty total
         f.choose("JAN");
         f.press("BitBtn1");
-        const QString empty = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        const QString empty = capture.lastText();
         QVERIFY(empty.contains(QStringLiteral("Levágott összesen: db")));
         QVERIFY(empty.contains(QStringLiteral("Beérkezés: 2024-01-15 Szállás: 2 Beérkezett: 20 db")));
     }

@@ -7,7 +7,6 @@
 #include "support/form_test.h"
 #include "support/grid_clicks.h"
 #include "support/message_boxes.h"
-#include "support/pdf_reader.h"
 #include "support/preview_capture.h"
 #include "support/production_rows.h"
 #include "support/program_folder.h"
@@ -151,7 +150,7 @@ private slots:
         PreviewCapture capture;
         f.press("Button2");
         QCOMPARE(capture.last().templateName, QStringLiteral("hetvege.lrf"));
-        const QString printed = PdfReader::lines(PdfReader::text(capture.last().pdf)).join(QLatin1Char('\n'));
+        const QString printed = capture.lastText();
         for (const char *text : {"Veltamar Kft.", "Hétvégére maradó tételek", "Kód", "Tenyésztő", "Cím", "Darab",
                                  "Bérvágás", "31 Nagy Farm Baja 20 Bérvágás", "12 Kiss Tanya Bácsalmás 10",
                                  "Összesen: 30", "Nyomtatva:", "1/1. oldal"})

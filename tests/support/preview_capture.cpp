@@ -5,6 +5,7 @@
 #include "printing/report_preview.h"
 #include "printing/report_preview_dialog.h"
 #include "support/form_controls.h"
+#include "support/pdf_reader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,4 +67,9 @@ void PreviewCapture::poll()
     if (document)
         save(*document);
     QTimer::singleShot(0, dialog, &QDialog::accept);
+}
+
+QString PreviewCapture::lastText() const
+{
+    return PdfReader::lines(PdfReader::text(last().pdf)).join(QLatin1Char('\n'));
 }

@@ -26,6 +26,8 @@ public:
     };
     const QList<Report> &reports() const { return m_reports; }
     Report last() const { return m_reports.isEmpty() ? Report() : m_reports.last(); }
+    // The text of the last report, a line of its pages per line (PdfReader::lines).
+    QString lastText() const;
 
     // Saves the document a preview widget shows (a preview inside a form) as a PDF.
     QString save(const class ReportDocument &document);
