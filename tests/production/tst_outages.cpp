@@ -88,6 +88,7 @@ private slots:
     void transactionCutMidwayStoresNothing()
     {
         proxy->send(QStringLiteral("cut temp_kiir"));
+        QCOMPARE(proxy->waitForLine(QStringLiteral("armed")), QStringLiteral("armed"));
         {
             Transaction transaction;
             insertBatchRow(QStringLiteral("A1"));
@@ -245,6 +246,7 @@ private slots:
             suppliers << SupplierRegisters::Supplier{QString::number(1000 + i), QStringLiteral("Tenyésztő %1").arg(i),
                                                      QStringLiteral("Baja"), QStringLiteral("Bács-Kiskun")};
         proxy->send(QStringLiteral("cut 2 INSERT INTO sajatvagas"));
+        QCOMPARE(proxy->waitForLine(QStringLiteral("armed")), QStringLiteral("armed"));
         try {
             SupplierRegisters::import(SupplierRegisters::Register::Own, suppliers);
             QFAIL("the import was reported done");
@@ -264,6 +266,7 @@ private slots:
         f.choose(QStringLiteral("AB100"));
         MessageBoxes boxes;
         proxy->send(QStringLiteral("cut 2 SUM(db)"));
+        QCOMPARE(proxy->waitForLine(QStringLiteral("armed")), QStringLiteral("armed"));
         f.edit("LabeledEdit4")->setText(QStringLiteral("40"));
         f.press("BitBtn1");
         QCOMPARE(proxy->waitForLine(QStringLiteral("cut")), QStringLiteral("cut"));
